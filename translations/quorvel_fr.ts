@@ -1,834 +1,1363 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
-    <context>
-        <name>QGuiApplication</name>
-        <message>
-            <source>QT_LAYOUT_DIRECTION</source>
-            <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-            <translation>LTR</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>Print Setup</source>
-            <translation>Configuration de l'impression</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel</name>
-        <message>
-            <source>%1 %2 %3 below %4</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 %2 %3 above %4</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>flow velocity</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>daily usage</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>L/person/day</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>people per tap</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>people</source>
-            <translation>personnes</translation>
-        </message>
-        <message>
-            <source>actual pumping time</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>h/day</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>actual storage</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>the theoretical storage of %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>, %1 m³ short</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>design flow</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>the pump's rated flow of %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>pumping head</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>the pump's rated head of %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>error: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1: blank line — row skipped</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1, %2: '%3' is not %4 — row skipped</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>a positive number</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>a number</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>missing</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>not a number</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>must be greater than 0</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>must be at most 24 hours a day</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>quorvel::AboutDialog</name>
-        <message>
-            <source>About Quorvel</source>
-            <translation>À propos de Quorvel</translation>
-        </message>
-        <message>
-            <source>Quorvel is a simulator to design emergency systems</source>
-            <translation>Quorvel simule la conception de réseaux d'urgence</translation>
-        </message>
-        <message>
-            <source>Dravenholt Systems</source>
-            <translation>Dravenholt Systems</translation>
-        </message>
-        <message>
-            <source>www.example.org/quorvel</source>
-            <translation>www.example.org/quorvel</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::CatalogWindow</name>
-        <message>
-            <source>Do you want to save the new data?</source>
-            <translation>Voulez-vous enregistrer les nouvelles données ?</translation>
-        </message>
-        <message>
-            <source>"%1" was changed by another program since it was read. Overwrite it?</source>
-            <translation>« %1 » a été modifié par un autre programme depuis sa lecture. L'écraser ?</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::Catalogs</name>
-        <message>
-            <source>No</source>
-            <translation>N°</translation>
-        </message>
-        <message>
-            <source>Description</source>
-            <translation>Description</translation>
-        </message>
-        <message>
-            <source>Nominal (in)</source>
-            <translation>DN (po)</translation>
-        </message>
-        <message>
-            <source>Material</source>
-            <translation>Matériau</translation>
-        </message>
-        <message>
-            <source>ID (mm)</source>
-            <translation>Ø int. (mm)</translation>
-        </message>
-        <message>
-            <source>Sch 40 galvanised steel</source>
-            <translation>Acier galvanisé Sch 40</translation>
-        </message>
-        <message>
-            <source>Sch 40 black steel</source>
-            <translation>Acier noir Sch 40</translation>
-        </message>
-        <message>
-            <source>Pump</source>
-            <translation>Pompe</translation>
-        </message>
-        <message>
-            <source>Model</source>
-            <translation>Modèle</translation>
-        </message>
-        <message>
-            <source>Flow (L/s)</source>
-            <translation>Débit (L/s)</translation>
-        </message>
-        <message>
-            <source>Head (m)</source>
-            <translation>HMT (m)</translation>
-        </message>
-        <message>
-            <source>Power kW</source>
-            <translation>P (kW)</translation>
-        </message>
-        <message>
-            <source>Curve picture</source>
-            <translation>Image de la courbe</translation>
-        </message>
-        <message>
-            <source>Petrol engine</source>
-            <translation>Moteur essence</translation>
-        </message>
-        <message>
-            <source>Diesel engine</source>
-            <translation>Moteur diesel</translation>
-        </message>
-        <message>
-            <source>Electric surface</source>
-            <translation>Électrique surface</translation>
-        </message>
-        <message>
-            <source>Submersible</source>
-            <translation>Immergée</translation>
-        </message>
-        <message>
-            <source>Tank type</source>
-            <translation>Type de réservoir</translation>
-        </message>
-        <message>
-            <source>Size (m3)</source>
-            <translation>Vol. (m3)</translation>
-        </message>
-        <message>
-            <source>Remark</source>
-            <translation>Remarque</translation>
-        </message>
-        <message>
-            <source>Bladder</source>
-            <translation>Souple</translation>
-        </message>
-        <message>
-            <source>Onion</source>
-            <translation>Autoportant</translation>
-        </message>
-        <message>
-            <source>Corrugated steel</source>
-            <translation>Acier ondulé</translation>
-        </message>
-        <message>
-            <source>Pillow tank for trucks and small distribution points</source>
-            <translation>Réservoir souple pour camions et petits points de distribution</translation>
-        </message>
-        <message>
-            <source>Pillow tank on a cleared and levelled base</source>
-            <translation>Réservoir souple sur une plateforme dégagée et nivelée</translation>
-        </message>
-        <message>
-            <source>Bolted kit with liner and roof</source>
-            <translation>Kit boulonné avec membrane et toit</translation>
-        </message>
-        <message>
-            <source>Self-supporting open-top tank with cover</source>
-            <translation>Réservoir autoportant ouvert avec couverture</translation>
-        </message>
-        <message>
-            <source>"%1" is not valid UTF-8 after its byte-order mark</source>
-            <translation>« %1 » n'est pas en UTF-8 valide après sa marque d'ordre des octets</translation>
-        </message>
-        <message>
-            <source>"%1" holds no line that can be read</source>
-            <translation>« %1 » ne contient aucune ligne lisible</translation>
-        </message>
-        <message>
-            <source>"%1" was not read because an earlier catalog could not be read</source>
-            <translation>« %1 » n'a pas été lu car un catalogue précédent était illisible</translation>
-        </message>
-        <message>
-            <source>"%1" was not read; saving would erase it</source>
-            <translation>« %1 » n'a pas été lu ; l'enregistrer l'effacerait</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::DesignSummary</name>
-        <message>
-            <source>unit</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sites</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>designed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>sites</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>failed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>gravity supply, no pump</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Pumps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Tanks</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Tapstand kits</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>kits of 6 taps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Pipe</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>nominal %1"</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>People served</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>people</source>
-            <translation>personnes</translation>
-        </message>
-        <message>
-            <source>Daily demand</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>quorvel::DiametersWindow</name>
-        <message>
-            <source>Diameters</source>
-            <translation>Diamètres</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::Error</name>
-        <message>
-            <source>Out of memory</source>
-            <translation>Mémoire insuffisante</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::Files</name>
-        <message>
-            <source>Cannot open file "%1". %2</source>
-            <translation>Impossible d'ouvrir le fichier « %1 ». %2</translation>
-        </message>
-        <message>
-            <source>Cannot create file "%1". %2</source>
-            <translation>Impossible de créer le fichier « %1 ». %2</translation>
-        </message>
-        <message>
-            <source>Stream write error</source>
-            <translation>Erreur d'écriture du fichier</translation>
-        </message>
-        <message>
-            <source>List index out of bounds (%1)</source>
-            <translation>Indice de liste hors limites (%1)</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::MessageBoxes</name>
-        <message>
-            <source>Warning</source>
-            <translation>Avertissement</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::Numbers</name>
-        <message>
-            <source>'%1' is not a valid floating point value</source>
-            <translation>« %1 » n'est pas un nombre valide (point décimal)</translation>
-        </message>
-        <message>
-            <source>Invalid floating point operation</source>
-            <translation>Opération en virgule flottante non valide</translation>
-        </message>
-        <message>
-            <source>Floating point division by zero</source>
-            <translation>Division par zéro</translation>
-        </message>
-        <message>
-            <source>Floating point overflow</source>
-            <translation>Dépassement de capacité numérique</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::Pictures</name>
-        <message>
-            <source>Unknown picture file extension (.%1)</source>
-            <translation>Extension de fichier image inconnue (.%1)</translation>
-        </message>
-        <message>
-            <source>Bitmap image is not valid</source>
-            <translation>L'image bitmap n'est pas valide</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::PrinterChoiceDialog</name>
-        <message>
-            <source>Printer</source>
-            <translation>Impr.</translation>
-        </message>
-        <message>
-            <source>Printer Setup</source>
-            <translation>Configuration</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::Printing</name>
-        <message>
-            <source>There is no default printer currently selected</source>
-            <translation>Aucune imprimante par défaut n'est sélectionnée</translation>
-        </message>
-        <message>
-            <source>Operation not supported on selected printer</source>
-            <translation>Opération non prise en charge par l'imprimante sélectionnée</translation>
-        </message>
-        <message>
-            <source>Printer selected is not valid</source>
-            <translation>L'imprimante sélectionnée n'est pas valide</translation>
-        </message>
-        <message>
-            <source>Printer is not currently printing</source>
-            <translation>L'imprimante n'imprime pas en ce moment</translation>
-        </message>
-        <message>
-            <source>Printer index out of range</source>
-            <translation>Numéro d'imprimante hors limites</translation>
-        </message>
-        <message>
-            <source>Printing in progress</source>
-            <translation>Impression en cours</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::ProjectFiles</name>
-        <message>
-            <source>Main pipeline files</source>
-            <translation>Fichiers de conduite principale</translation>
-        </message>
-        <message>
-            <source>All Files</source>
-            <translation>Tous les fichiers</translation>
-        </message>
-        <message>
-            <source>Enter the project name</source>
-            <translation>Saisissez le nom du projet</translation>
-        </message>
-        <message>
-            <source>The project has changed. Would you like to save the changes?</source>
-            <translation>Le projet a changé. Voulez-vous enregistrer les modifications ?</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::ProjectSheet</name>
-        <message>
-            <source>Water Source Elevation</source>
-            <translation>Altitude du point d'eau</translation>
-        </message>
-        <message>
-            <source>Storage Elevation</source>
-            <translation>Altitude du réservoir</translation>
-        </message>
-        <message>
-            <source>Pipeline Length</source>
-            <translation>Longueur de conduite</translation>
-        </message>
-        <message>
-            <source>Population</source>
-            <translation>Population</translation>
-        </message>
-        <message>
-            <source>Water source elevation= </source>
-            <translation>Altitude du point d'eau = </translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::PumpsWindow</name>
-        <message>
-            <source>Pumps information</source>
-            <translation>Catalogue des pompes</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Add Graph</source>
-            <translation>Ajouter courbe</translation>
-        </message>
-        <message>
-            <source>Delete Row</source>
-            <translation>Supprimer</translation>
-        </message>
-        <message>
-            <source>Insert Row</source>
-            <translation>Insérer</translation>
-        </message>
-        <message>
-            <source>1 more pump in %1 is kept but not shown</source>
-            <translation>1 pompe de plus dans %1 est conservée mais pas affichée</translation>
-        </message>
-        <message>
-            <source>%1 more pumps in %2 are kept but not shown</source>
-            <translation>%1 pompes de plus dans %2 sont conservées mais pas affichées</translation>
-        </message>
-        <message>
-            <source>Main pipeline files</source>
-            <translation>Fichiers de conduite principale</translation>
-        </message>
-        <message>
-            <source>All Files</source>
-            <translation>Tous les fichiers</translation>
-        </message>
-        <message>
-            <source>The file is now available</source>
-            <translation>Le fichier est maintenant disponible</translation>
-        </message>
-        <message>
-            <source>The file is not available. Check if the file exists yet</source>
-            <translation>Le fichier n'est pas disponible. Vérifiez qu'il existe</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::Sheet</name>
-        <message>
-            <source>Description</source>
-            <translation>Description</translation>
-        </message>
-        <message>
-            <source>Unit</source>
-            <translation>Unité</translation>
-        </message>
-        <message>
-            <source>Value</source>
-            <translation>Valeur</translation>
-        </message>
-        <message>
-            <source>Result</source>
-            <translation>Résultat</translation>
-        </message>
-        <message>
-            <source>Pump discharge pipeline length</source>
-            <translation>Longueur de conduite refoulement</translation>
-        </message>
-        <message>
-            <source>Meter</source>
-            <translation>Mètre</translation>
-        </message>
-        <message>
-            <source>Water source elevation</source>
-            <translation>Altitude du point d'eau</translation>
-        </message>
-        <message>
-            <source>Storage elevation</source>
-            <translation>Altitude du réservoir</translation>
-        </message>
-        <message>
-            <source>Population</source>
-            <translation>Population</translation>
-        </message>
-        <message>
-            <source>People</source>
-            <translation>Personnes</translation>
-        </message>
-        <message>
-            <source>Pumping Time</source>
-            <translation>Durée de pompage</translation>
-        </message>
-        <message>
-            <source>Hours/day</source>
-            <translation>Heures/jour</translation>
-        </message>
-        <message>
-            <source>Daily Usage</source>
-            <translation>Consommation journalière</translation>
-        </message>
-        <message>
-            <source>L/capita/day</source>
-            <translation>L/pers./jour</translation>
-        </message>
-        <message>
-            <source># people per tap</source>
-            <translation>Nb personnes par robinet</translation>
-        </message>
-        <message>
-            <source>people</source>
-            <translation>personnes</translation>
-        </message>
-        <message>
-            <source>Q design</source>
-            <translation>Débit de calcul</translation>
-        </message>
-        <message>
-            <source>LPM</source>
-            <translation>L/min</translation>
-        </message>
-        <message>
-            <source>Nominal Diameter</source>
-            <translation>Diamètre nominal</translation>
-        </message>
-        <message>
-            <source>HF</source>
-            <translation>Pertes de charge</translation>
-        </message>
-        <message>
-            <source>M</source>
-            <translation>m</translation>
-        </message>
-        <message>
-            <source>Pumping Head</source>
-            <translation>Hauteur manométrique</translation>
-        </message>
-        <message>
-            <source>Theoretical Storage</source>
-            <translation>Stockage théorique</translation>
-        </message>
-        <message>
-            <source>M^3</source>
-            <translation>m³</translation>
-        </message>
-        <message>
-            <source>Pump</source>
-            <translation>Pompe</translation>
-        </message>
-        <message>
-            <source>Storage</source>
-            <translation>Réservoir</translation>
-        </message>
-        <message>
-            <source>Actual Storage</source>
-            <translation>Stockage réel</translation>
-        </message>
-        <message>
-            <source>Estimated Actual Pumping Time</source>
-            <translation>Durée de pompage réelle estimée</translation>
-        </message>
-        <message>
-            <source>Hours</source>
-            <translation>Heures</translation>
-        </message>
-        <message>
-            <source># tapstand kits (6 taps)</source>
-            <translation>Nb kits bornes-fontaines (6 rob.)</translation>
-        </message>
-        <message>
-            <source>%1 pump %2 model</source>
-            <translation>%1 (%2)</translation>
-        </message>
-        <message>
-            <source>%1 Tank %2 M^3</source>
-            <translation>Réservoir %1 %2 m³</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::SheetLayout</name>
-        <message>
-            <source>Water Source Elevation= </source>
-            <translation>Altitude du point d'eau = </translation>
-        </message>
-        <message>
-            <source>Storage Elevation= </source>
-            <translation>Altitude du réservoir = </translation>
-        </message>
-        <message>
-            <source>Pipeline Length= </source>
-            <translation>Longueur de conduite = </translation>
-        </message>
-        <message>
-            <source>Population= </source>
-            <translation>Population = </translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::SiteDesigner</name>
-        <message>
-            <source>%1 holds no usable pipe</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 has no "Flow (L/s)" and "Head (m)" columns: name a pump with --pump</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 has no pump %2; its models are %3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 holds no tank</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 has no tank %2; its types are %3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>gravity supply: the storage is below the source, no pump needed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>pump: named</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 L/s at %2 m (pumping head %3 m + %4 %)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>no catalog pump reaches %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>pump: least power (%1 kW) of %2 reaching %3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>pump: smallest flow of %1 reaching %2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 tanks round to 0 for a theoretical storage of %2 m³: choose a smaller tank</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>tank: fewest tanks (%1) holding %2 m³</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 (got %2)</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>quorvel::SitesFile</name>
-        <message>
-            <source>standard input</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cannot read the standard input</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1: the file holds no line; expected captions, then one site a line</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1: semicolon-separated with decimal commas, read as a European spreadsheet saves it</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1: the file holds no site, only its caption line</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>expected the captions Site and %1, in any order; a file without captions needs --no-header</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 line 1: no known caption; %2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 line 1: no column for %2; %3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 line 1: the input of column "%2" has a column already</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 line 1: column %2 is not an input, ignored</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>quorvel::TanksWindow</name>
-        <message>
-            <source>Tanks information</source>
-            <translation>Catalogue des réservoirs</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>1 more tank type in %1 is kept but not shown</source>
-            <translation>1 type de réservoir de plus dans %1 est conservé mais pas affiché</translation>
-        </message>
-        <message>
-            <source>%1 more tank types in %2 are kept but not shown</source>
-            <translation>%1 types de réservoir de plus dans %2 sont conservés mais pas affichés</translation>
-        </message>
-        <message>
-            <source>Select a data item</source>
-            <translation>Sélectionnez une ligne</translation>
-        </message>
-    </context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configuration de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::AboutDialog</name>
+    <message>
+        <source>About Quorvel</source>
+        <translation>À propos de Quorvel</translation>
+    </message>
+    <message>
+        <source>Quorvel is a simulator to design emergency systems</source>
+        <translation>Quorvel simule la conception de réseaux d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>Dravenholt Systems</source>
+        <translation>Dravenholt Systems</translation>
+    </message>
+    <message>
+        <source>www.example.org/quorvel</source>
+        <translation>www.example.org/quorvel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::CatalogWindow</name>
+    <message>
+        <source>Do you want to save the new data?</source>
+        <translation>Voulez-vous enregistrer les nouvelles données ?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was read. Overwrite it?</source>
+        <translation>« %1 » a été modifié par un autre programme depuis sa lecture. L&apos;écraser ?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::Catalogs</name>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Nominal (in)</source>
+        <translation>DN (po)</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Matériau</translation>
+    </message>
+    <message>
+        <source>ID (mm)</source>
+        <translation>Ø int. (mm)</translation>
+    </message>
+    <message>
+        <source>Sch 40 galvanised steel</source>
+        <translation>Acier galvanisé Sch 40</translation>
+    </message>
+    <message>
+        <source>Sch 40 black steel</source>
+        <translation>Acier noir Sch 40</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pompe</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Flow (L/s)</source>
+        <translation>Débit (L/s)</translation>
+    </message>
+    <message>
+        <source>Head (m)</source>
+        <translation>HMT (m)</translation>
+    </message>
+    <message>
+        <source>Power kW</source>
+        <translation>P (kW)</translation>
+    </message>
+    <message>
+        <source>Curve picture</source>
+        <translation>Image de la courbe</translation>
+    </message>
+    <message>
+        <source>Petrol engine</source>
+        <translation>Moteur essence</translation>
+    </message>
+    <message>
+        <source>Diesel engine</source>
+        <translation>Moteur diesel</translation>
+    </message>
+    <message>
+        <source>Electric surface</source>
+        <translation>Électrique surface</translation>
+    </message>
+    <message>
+        <source>Submersible</source>
+        <translation>Immergée</translation>
+    </message>
+    <message>
+        <source>Tank type</source>
+        <translation>Type de réservoir</translation>
+    </message>
+    <message>
+        <source>Size (m3)</source>
+        <translation>Vol. (m3)</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Bladder</source>
+        <translation>Souple</translation>
+    </message>
+    <message>
+        <source>Onion</source>
+        <translation>Autoportant</translation>
+    </message>
+    <message>
+        <source>Corrugated steel</source>
+        <translation>Acier ondulé</translation>
+    </message>
+    <message>
+        <source>Pillow tank for trucks and small distribution points</source>
+        <translation>Réservoir souple pour camions et petits points de distribution</translation>
+    </message>
+    <message>
+        <source>Pillow tank on a cleared and levelled base</source>
+        <translation>Réservoir souple sur une plateforme dégagée et nivelée</translation>
+    </message>
+    <message>
+        <source>Bolted kit with liner and roof</source>
+        <translation>Kit boulonné avec membrane et toit</translation>
+    </message>
+    <message>
+        <source>Self-supporting open-top tank with cover</source>
+        <translation>Réservoir autoportant ouvert avec couverture</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not valid UTF-8 after its byte-order mark</source>
+        <translation>« %1 » n&apos;est pas en UTF-8 valide après sa marque d&apos;ordre des octets</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no line that can be read</source>
+        <translation>« %1 » ne contient aucune ligne lisible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not read because an earlier catalog could not be read</source>
+        <translation>« %1 » n&apos;a pas été lu car un catalogue précédent était illisible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not read; saving would erase it</source>
+        <translation>« %1 » n&apos;a pas été lu ; l&apos;enregistrer l&apos;effacerait</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ChecksSummary</name>
+    <message>
+        <source>Design checks…</source>
+        <translation>Vérifications…</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DesignChecks</name>
+    <message>
+        <source>at least %1</source>
+        <translation>au moins %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>au plus %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 below %4</source>
+        <translation>%1 %2 %3 inférieur à %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 above %4</source>
+        <translation>%1 %2 %3 supérieur à %4</translation>
+    </message>
+    <message>
+        <source>operating flow</source>
+        <translation>débit de fonctionnement</translation>
+    </message>
+    <message>
+        <source>the design flow of %1</source>
+        <translation>le débit de calcul de %1</translation>
+    </message>
+    <message>
+        <source>: the tank does not fill in the pumping hours</source>
+        <translation> : le réservoir ne se remplit pas pendant la durée de pompage</translation>
+    </message>
+    <message>
+        <source>1.5 × the design flow (%1)</source>
+        <translation>1,5 × le débit de calcul (%1)</translation>
+    </message>
+    <message>
+        <source>: throttle the pump or choose a smaller one</source>
+        <translation> : réduisez le débit de la pompe ou choisissez-en une plus petite</translation>
+    </message>
+    <message>
+        <source>flow velocity</source>
+        <translation>vitesse d&apos;écoulement</translation>
+    </message>
+    <message>
+        <source>%1 to %2 %3</source>
+        <translation>%1 à %2 %3</translation>
+    </message>
+    <message>
+        <source>daily usage</source>
+        <translation>consommation journalière</translation>
+    </message>
+    <message>
+        <source>L/person/day</source>
+        <translation>L/pers./jour</translation>
+    </message>
+    <message>
+        <source>people per tap</source>
+        <translation>personnes par robinet</translation>
+    </message>
+    <message>
+        <source>people</source>
+        <translation>personnes</translation>
+    </message>
+    <message>
+        <source>actual pumping time</source>
+        <translation>durée de pompage réelle</translation>
+    </message>
+    <message>
+        <source>h/day</source>
+        <translation>h/jour</translation>
+    </message>
+    <message>
+        <source>actual storage</source>
+        <translation>stockage réel</translation>
+    </message>
+    <message>
+        <source>the theoretical storage of %1</source>
+        <translation>le stockage théorique de %1</translation>
+    </message>
+    <message>
+        <source>, %1 m³ short</source>
+        <translation>, %1 m³ manquants</translation>
+    </message>
+    <message>
+        <source>design flow</source>
+        <translation>débit de calcul</translation>
+    </message>
+    <message>
+        <source>the pump&apos;s rated flow of %1</source>
+        <translation>le débit nominal de la pompe de %1</translation>
+    </message>
+    <message>
+        <source>pumping head</source>
+        <translation>hauteur manométrique</translation>
+    </message>
+    <message>
+        <source>the pump&apos;s rated head of %1</source>
+        <translation>la HMT nominale de la pompe de %1</translation>
+    </message>
+    <message>
+        <source>pump needed</source>
+        <translation>pompe nécessaire</translation>
+    </message>
+    <message>
+        <source>pumping head above 0 m</source>
+        <translation>hauteur manométrique supérieure à 0 m</translation>
+    </message>
+    <message>
+        <source>pumping head %1 m: a gravity supply, no pump needed</source>
+        <translation>hauteur manométrique %1 m : adduction gravitaire, pas de pompe nécessaire</translation>
+    </message>
+    <message>
+        <source>All %1 checks pass</source>
+        <translation>Les %1 vérifications sont satisfaites</translation>
+    </message>
+    <message>
+        <source>1 warning: %1</source>
+        <translation>1 avertissement : %1</translation>
+    </message>
+    <message>
+        <source>%1 warnings: %2</source>
+        <translation>%1 avertissements : %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DesignChecksWindow</name>
+    <message>
+        <source>Design checks</source>
+        <translation>Vérifications de conception</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Limite</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Conforme</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DesignCommand</name>
+    <message>
+        <source>--velocity takes MIN,MAX in m/s, finite and MIN below MAX, e.g. 0.5,2.0 (got %1)</source>
+        <translation>--velocity attend MIN,MAX en m/s, finis et MIN inférieur à MAX, p. ex. 0.5,2.0 (reçu %1)</translation>
+    </message>
+    <message>
+        <source>--%1 needs a %2; leave the option out for the automatic choice</source>
+        <translation>--%1 attend un %2 ; omettez l&apos;option pour le choix automatique</translation>
+    </message>
+    <message>
+        <source>Designs emergency water supplies, one site a line of SITES.csv, with the catalogs of the database folder.
+The first line names the columns, in any order: Site, L (pipeline length m), Zw (source elevation m),
+Zt (storage elevation m), P (population), T (pumping hours h/day), U (daily usage L/capita/day),
+K (people per tap); long captions, units in brackets and semicolon files with decimal commas are read too.
+Exit status: 0 all sites designed, 1 some failed, 2 bad usage, unreadable input or catalogs, or an
+output that cannot be written.</source>
+        <translation>Dimensionne des adductions d&apos;eau d&apos;urgence, un site par ligne de SITES.csv, avec les catalogues du dossier de la base.
+La première ligne nomme les colonnes, dans n&apos;importe quel ordre : Site, L (longueur de conduite m), Zw (altitude du point d&apos;eau m),
+Zt (altitude du réservoir m), P (population), T (heures de pompage h/jour), U (consommation journalière L/pers./jour),
+K (personnes par robinet) ; les intitulés longs, les unités entre crochets et les fichiers à points-virgules et virgules décimales sont lus aussi.
+Code de sortie : 0 tous les sites dimensionnés, 1 certains en échec, 2 mauvais usage, entrée ou catalogues illisibles, ou
+sortie impossible à écrire.</translation>
+    </message>
+    <message>
+        <source>The sites; - reads standard input.</source>
+        <translation>Les sites ; - lit l&apos;entrée standard.</translation>
+    </message>
+    <message>
+        <source>give either SITES.csv or --site, not both</source>
+        <translation>donnez SITES.csv ou --site, pas les deux</translation>
+    </message>
+    <message>
+        <source>--site takes the seven inputs L,Zw,Zt,P,T,U,K</source>
+        <translation>--site attend les sept données L,Zw,Zt,P,T,U,K</translation>
+    </message>
+    <message>
+        <source>give one SITES.csv (or --site); see --help</source>
+        <translation>donnez un SITES.csv (ou --site) ; voir --help</translation>
+    </message>
+    <message>
+        <source>--csv and --json exclude each other</source>
+        <translation>--csv et --json s&apos;excluent mutuellement</translation>
+    </message>
+    <message>
+        <source>pump row or model</source>
+        <translation>numéro de ligne ou modèle de pompe</translation>
+    </message>
+    <message>
+        <source>tank row or type</source>
+        <translation>numéro de ligne ou type de réservoir</translation>
+    </message>
+    <message>
+        <source>--head-margin takes a percentage from 0 to 100 (got %1)</source>
+        <translation>--head-margin attend un pourcentage de 0 à 100 (reçu %1)</translation>
+    </message>
+    <message>
+        <source>--report needs a file name</source>
+        <translation>--report attend un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--epanet needs a folder</source>
+        <translation>--epanet attend un dossier</translation>
+    </message>
+    <message>
+        <source>--database %1: no such folder</source>
+        <translation>--database %1 : dossier introuvable</translation>
+    </message>
+    <message>
+        <source>the sites file</source>
+        <translation>le fichier des sites</translation>
+    </message>
+    <message>
+        <source>the catalog %1</source>
+        <translation>le catalogue %1</translation>
+    </message>
+    <message>
+        <source>%1 %2: is a folder; give a file name</source>
+        <translation>%1 %2 : est un dossier ; donnez un nom de fichier</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3: refusing to write over an input</source>
+        <translation>%1 %2 est %3 : refus d&apos;écraser une entrée</translation>
+    </message>
+    <message>
+        <source>-o and --report name the same file %1</source>
+        <translation>-o et --report désignent le même fichier %1</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3</source>
+        <translation>%1 ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 line %2, %3: %4</source>
+        <translation>%1 ligne %2, %3 : %4</translation>
+    </message>
+    <message>
+        <source>%1 line %2: no pump with a rated flow and head, so no EPANET network</source>
+        <translation>%1 ligne %2 : aucune pompe avec débit et HMT nominaux, donc pas de réseau EPANET</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Designs one site instead of a file.</source>
+        <translation>Dimensionne un seul site au lieu d&apos;un fichier.</translation>
+    </message>
+    <message>
+        <source>The name of the --site.</source>
+        <translation>Le nom du --site.</translation>
+    </message>
+    <message>
+        <source>SITES.csv has no caption line: its columns are Site,L,Zw,Zt,P,T,U,K in this order.</source>
+        <translation>SITES.csv n&apos;a pas de ligne d&apos;intitulés : ses colonnes sont Site,L,Zw,Zt,P,T,U,K dans cet ordre.</translation>
+    </message>
+    <message>
+        <source>The folder of pipes.csv, pumps.csv and storage.csv (default: the program&apos;s database folder).</source>
+        <translation>Le dossier de pipes.csv, pumps.csv et storage.csv (par défaut : le dossier de la base du programme).</translation>
+    </message>
+    <message>
+        <source>The pump for every site, by row or model, in any case (default: the least rated power among the pumps that reach the design flow and the pumping head plus the head margin).</source>
+        <translation>La pompe de tous les sites, par ligne ou modèle, sans distinction de casse (par défaut : la plus faible puissance nominale parmi les pompes qui atteignent le débit de calcul et la hauteur manométrique plus la marge).</translation>
+    </message>
+    <message>
+        <source>How far beyond the pumping head an automatically chosen pump&apos;s rated head must reach, in percent (default 10).</source>
+        <translation>De combien la HMT nominale d&apos;une pompe choisie automatiquement doit dépasser la hauteur manométrique, en pour cent (par défaut 10).</translation>
+    </message>
+    <message>
+        <source>The tank type, by row or type, in any case (default: the type that holds the storage with the fewest tanks).</source>
+        <translation>Le type de réservoir, par ligne ou type, sans distinction de casse (par défaut : le type qui contient le stockage avec le moins de réservoirs).</translation>
+    </message>
+    <message>
+        <source>Flow velocities outside this range are warned about (default 0.5,2.0).</source>
+        <translation>Les vitesses d&apos;écoulement hors de cette plage donnent un avertissement (par défaut 0.5,2.0).</translation>
+    </message>
+    <message>
+        <source>Writes CSV instead of a table.</source>
+        <translation>Écrit du CSV au lieu d&apos;un tableau.</translation>
+    </message>
+    <message>
+        <source>Writes JSON instead of a table.</source>
+        <translation>Écrit du JSON au lieu d&apos;un tableau.</translation>
+    </message>
+    <message>
+        <source>Writes to FILE (- standard output), replacing it only when complete.</source>
+        <translation>Écrit dans FILE (- sortie standard), en le remplaçant seulement une fois complet.</translation>
+    </message>
+    <message>
+        <source>Writes a PDF report, a page a site.</source>
+        <translation>Écrit un rapport PDF, une page par site.</translation>
+    </message>
+    <message>
+        <source>Writes each designed site as an EPANET network, DIR/&lt;site&gt;.inp, to run in EPANET: the pump on its rated-point curve, the pipeline, the tank and the day&apos;s demand over 24 hours.</source>
+        <translation>Écrit chaque site dimensionné comme réseau EPANET, DIR/&lt;site&gt;.inp, à calculer dans EPANET : la pompe sur sa courbe au point nominal, la conduite, le réservoir et la demande du jour sur 24 heures.</translation>
+    </message>
+    <message>
+        <source>Adds the bill of quantities: pumps, tanks, tapstand kits, pipe metres, people and daily demand.</source>
+        <translation>Ajoute le devis quantitatif : pompes, réservoirs, kits bornes-fontaines, mètres de conduite, personnes et demande journalière.</translation>
+    </message>
+    <message>
+        <source>The language of the messages, the table and the report: en, fr, es, pt or ar (default: the user&apos;s locale). CSV, JSON and network files are English in every language.</source>
+        <translation>La langue des messages, du tableau et du rapport : en, fr, es, pt ou ar (par défaut : la langue de l&apos;utilisateur). Les fichiers CSV, JSON et réseau restent en anglais dans toutes les langues.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DesignReport</name>
+    <message>
+        <source>Schematic</source>
+        <translation>Schéma</translation>
+    </message>
+    <message>
+        <source>Bill of quantities</source>
+        <translation>Devis quantitatif</translation>
+    </message>
+    <message>
+        <source>Site on line %1</source>
+        <translation>Site de la ligne %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of the sites file</source>
+        <translation>Ligne %1 du fichier des sites</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>none, gravity supply</source>
+        <translation>aucune, adduction gravitaire</translation>
+    </message>
+    <message>
+        <source>no catalog pump reaches the duty</source>
+        <translation>aucune pompe du catalogue n&apos;atteint le point de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Pump: %1</source>
+        <translation>Pompe : %1</translation>
+    </message>
+    <message>
+        <source>Tank: %1</source>
+        <translation>Réservoir : %1</translation>
+    </message>
+    <message>
+        <source>Flow velocity %1 m/s, hydraulic gradient %2 m/km</source>
+        <translation>Vitesse d&apos;écoulement %1 m/s, gradient hydraulique %2 m/km</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avertissements</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Pump curve</source>
+        <translation>Courbe de la pompe</translation>
+    </message>
+    <message>
+        <source>The PDF writer could not finish the document</source>
+        <translation>Le générateur PDF n&apos;a pas pu terminer le document</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DesignSummary</name>
+    <message>
+        <source>unit</source>
+        <translation>unité</translation>
+    </message>
+    <message>
+        <source>Sites</source>
+        <translation>Sites</translation>
+    </message>
+    <message>
+        <source>designed</source>
+        <translation>dimensionnés</translation>
+    </message>
+    <message>
+        <source>sites</source>
+        <translation>sites</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>en échec</translation>
+    </message>
+    <message>
+        <source>gravity supply, no pump</source>
+        <translation>adduction gravitaire, sans pompe</translation>
+    </message>
+    <message>
+        <source>Pumps</source>
+        <translation>Pompes</translation>
+    </message>
+    <message>
+        <source>Tanks</source>
+        <translation>Réservoirs</translation>
+    </message>
+    <message>
+        <source>Tapstand kits</source>
+        <translation>Kits bornes-fontaines</translation>
+    </message>
+    <message>
+        <source>kits of 6 taps</source>
+        <translation>kits de 6 robinets</translation>
+    </message>
+    <message>
+        <source>Pipe</source>
+        <translation>Conduite</translation>
+    </message>
+    <message>
+        <source>nominal %1&quot;</source>
+        <translation>DN %1&quot;</translation>
+    </message>
+    <message>
+        <source>People served</source>
+        <translation>Personnes desservies</translation>
+    </message>
+    <message>
+        <source>people</source>
+        <translation>personnes</translation>
+    </message>
+    <message>
+        <source>Daily demand</source>
+        <translation>Demande journalière</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DiametersWindow</name>
+    <message>
+        <source>Diameters</source>
+        <translation>Diamètres</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::EpanetExport</name>
+    <message>
+        <source>--epanet %1: is a file; give a folder</source>
+        <translation>--epanet %1 : est un fichier ; donnez un dossier</translation>
+    </message>
+    <message>
+        <source>--epanet %1: cannot create the folder</source>
+        <translation>--epanet %1 : impossible de créer le dossier</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::Error</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::Files</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erreur d&apos;écriture du fichier</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Indice de liste hors limites (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::MainWindow</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Export Design Report…</source>
+        <translation>Exporter le rapport…</translation>
+    </message>
+    <message>
+        <source>Open Diameters File</source>
+        <translation>Ouvrir le fichier des diamètres</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Ressources</translation>
+    </message>
+    <message>
+        <source>Pumps</source>
+        <translation>Pompes</translation>
+    </message>
+    <message>
+        <source>Distribution Tanks</source>
+        <translation>Réservoirs de distribution</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Quorvel</source>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>À propos de Quorvel</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>Save the current project</source>
+        <translation>Enregistrer le projet en cours</translation>
+    </message>
+    <message>
+        <source>Print the current project</source>
+        <translation>Imprimer le projet en cours</translation>
+    </message>
+    <message>
+        <source>Open the Pipes file</source>
+        <translation>Ouvrir le fichier des conduites</translation>
+    </message>
+    <message>
+        <source>Open the Pumps file</source>
+        <translation>Ouvrir le fichier des pompes</translation>
+    </message>
+    <message>
+        <source>Open the Tanks file</source>
+        <translation>Ouvrir le fichier des réservoirs</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Projet :</translation>
+    </message>
+    <message>
+        <source>To Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)|*.pdf</source>
+        <translation>Fichiers PDF (*.pdf)|*.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::MessageBoxes</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::Numbers</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>« %1 » n&apos;est pas un nombre valide (point décimal)</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante non valide</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Dépassement de capacité numérique</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::Pictures</name>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Extension de fichier image inconnue (.%1)</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>L&apos;image bitmap n&apos;est pas valide</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PrinterChoiceDialog</name>
+    <message>
+        <source>Printer</source>
+        <translation>Impr.</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::Printing</name>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Aucune imprimante par défaut n&apos;est sélectionnée</translation>
+    </message>
+    <message>
+        <source>Operation not supported on selected printer</source>
+        <translation>Opération non prise en charge par l&apos;imprimante sélectionnée</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>L&apos;imprimante sélectionnée n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Printer is not currently printing</source>
+        <translation>L&apos;imprimante n&apos;imprime pas en ce moment</translation>
+    </message>
+    <message>
+        <source>Printer index out of range</source>
+        <translation>Numéro d&apos;imprimante hors limites</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Impression en cours</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ProjectFiles</name>
+    <message>
+        <source>Main pipeline files</source>
+        <translation>Fichiers de conduite principale</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Enter the project name</source>
+        <translation>Saisissez le nom du projet</translation>
+    </message>
+    <message>
+        <source>The project has changed. Would you like to save the changes?</source>
+        <translation>Le projet a changé. Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ProjectSheet</name>
+    <message>
+        <source>Water Source Elevation</source>
+        <translation>Altitude du point d&apos;eau</translation>
+    </message>
+    <message>
+        <source>Storage Elevation</source>
+        <translation>Altitude du réservoir</translation>
+    </message>
+    <message>
+        <source>Pipeline Length</source>
+        <translation>Longueur de conduite</translation>
+    </message>
+    <message>
+        <source>Population</source>
+        <translation>Population</translation>
+    </message>
+    <message>
+        <source>Water source elevation= </source>
+        <translation>Altitude du point d&apos;eau = </translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PumpsWindow</name>
+    <message>
+        <source>Pumps information</source>
+        <translation>Catalogue des pompes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Add Graph</source>
+        <translation>Ajouter courbe</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>%1 more pumps in %2 are kept but not shown</source>
+        <translation>%1 pompes de plus dans %2 sont conservées mais pas affichées</translation>
+    </message>
+    <message>
+        <source>Main pipeline files</source>
+        <translation>Fichiers de conduite principale</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>The file is now available</source>
+        <translation>Le fichier est maintenant disponible</translation>
+    </message>
+    <message>
+        <source>The file is not available. Check if the file exists yet</source>
+        <translation>Le fichier n&apos;est pas disponible. Vérifiez qu&apos;il existe</translation>
+    </message>
+    <message>
+        <source>1 more pump in %2 is kept but not shown</source>
+        <translation>1 pompe de plus dans %2 est conservée mais pas affichée</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ReportExport</name>
+    <message>
+        <source>Untitled project</source>
+        <translation>Projet sans nom</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. A design report is a PDF file (.pdf)</source>
+        <translation>Impossible de créer le fichier « %1 ». Un rapport de conception est un fichier PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;écrire le fichier « %1 ». %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ResultWriter</name>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Pump description</source>
+        <translation>Description de la pompe</translation>
+    </message>
+    <message>
+        <source>Tank description</source>
+        <translation>Description du réservoir</translation>
+    </message>
+    <message>
+        <source>Flow velocity (m/s)</source>
+        <translation>Vitesse d&apos;écoulement (m/s)</translation>
+    </message>
+    <message>
+        <source>Hydraulic gradient (m/km)</source>
+        <translation>Gradient hydraulique (m/km)</translation>
+    </message>
+    <message>
+        <source>Operating flow (L/s)</source>
+        <translation>Débit de fonctionnement (L/s)</translation>
+    </message>
+    <message>
+        <source>Operating head (m)</source>
+        <translation>HMT de fonctionnement (m)</translation>
+    </message>
+    <message>
+        <source>Hours at operating flow (h/day)</source>
+        <translation>Heures au débit de fonctionnement (h/jour)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Récapitulatif</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>error: </source>
+        <translation>erreur : </translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::Sheet</name>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Pump discharge pipeline length</source>
+        <translation>Longueur de conduite refoulement</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Mètre</translation>
+    </message>
+    <message>
+        <source>Water source elevation</source>
+        <translation>Altitude du point d&apos;eau</translation>
+    </message>
+    <message>
+        <source>Storage elevation</source>
+        <translation>Altitude du réservoir</translation>
+    </message>
+    <message>
+        <source>Population</source>
+        <translation>Population</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personnes</translation>
+    </message>
+    <message>
+        <source>Pumping Time</source>
+        <translation>Durée de pompage</translation>
+    </message>
+    <message>
+        <source>Hours/day</source>
+        <translation>Heures/jour</translation>
+    </message>
+    <message>
+        <source>Daily Usage</source>
+        <translation>Consommation journalière</translation>
+    </message>
+    <message>
+        <source>L/capita/day</source>
+        <translation>L/pers./jour</translation>
+    </message>
+    <message>
+        <source># people per tap</source>
+        <translation>Nb personnes par robinet</translation>
+    </message>
+    <message>
+        <source>people</source>
+        <translation>personnes</translation>
+    </message>
+    <message>
+        <source>Q design</source>
+        <translation>Débit de calcul</translation>
+    </message>
+    <message>
+        <source>LPM</source>
+        <translation>L/min</translation>
+    </message>
+    <message>
+        <source>Nominal Diameter</source>
+        <translation>Diamètre nominal</translation>
+    </message>
+    <message>
+        <source>HF</source>
+        <translation>Pertes de charge</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Pumping Head</source>
+        <translation>Hauteur manométrique</translation>
+    </message>
+    <message>
+        <source>Theoretical Storage</source>
+        <translation>Stockage théorique</translation>
+    </message>
+    <message>
+        <source>M^3</source>
+        <translation>m³</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Pompe</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Réservoir</translation>
+    </message>
+    <message>
+        <source>Actual Storage</source>
+        <translation>Stockage réel</translation>
+    </message>
+    <message>
+        <source>Estimated Actual Pumping Time</source>
+        <translation>Durée de pompage réelle estimée</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source># tapstand kits (6 taps)</source>
+        <translation>Nb kits bornes-fontaines (6 rob.)</translation>
+    </message>
+    <message>
+        <source>%1 pump %2 model</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 Tank %2 M^3</source>
+        <translation>Réservoir %1 %2 m³</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::SheetChecks</name>
+    <message>
+        <source>No checks: the pump catalog no longer holds &quot;%1&quot;</source>
+        <translation>Pas de vérifications : le catalogue des pompes ne contient plus « %1 »</translation>
+    </message>
+    <message>
+        <source>No checks: the tanks catalog no longer holds &quot;%1&quot;</source>
+        <translation>Pas de vérifications : le catalogue des réservoirs ne contient plus « %1 »</translation>
+    </message>
+    <message>
+        <source>No checks: the results cannot be worked out again (%1)</source>
+        <translation>Pas de vérifications : les résultats ne peuvent pas être recalculés (%1)</translation>
+    </message>
+    <message>
+        <source>No checks: the results no longer follow from the catalogs; calculate again</source>
+        <translation>Pas de vérifications : les résultats ne découlent plus des catalogues ; recalculez</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::SheetLayout</name>
+    <message>
+        <source>Water Source Elevation= </source>
+        <translation>Altitude du point d&apos;eau = </translation>
+    </message>
+    <message>
+        <source>Storage Elevation= </source>
+        <translation>Altitude du réservoir = </translation>
+    </message>
+    <message>
+        <source>Pipeline Length= </source>
+        <translation>Longueur de conduite = </translation>
+    </message>
+    <message>
+        <source>Population= </source>
+        <translation>Population = </translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::SiteDesigner</name>
+    <message>
+        <source>%1 holds no usable pipe</source>
+        <translation>%1 ne contient aucune conduite utilisable</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;Flow (L/s)&quot; and &quot;Head (m)&quot; columns: name a pump with --pump</source>
+        <translation>%1 n&apos;a pas de colonnes « Flow (L/s) » et « Head (m) » : désignez une pompe avec --pump</translation>
+    </message>
+    <message>
+        <source>%1 has no pump %2; its models are %3</source>
+        <translation>%1 n&apos;a pas de pompe %2 ; ses modèles sont %3</translation>
+    </message>
+    <message>
+        <source>%1 holds no tank</source>
+        <translation>%1 ne contient aucun réservoir</translation>
+    </message>
+    <message>
+        <source>%1 has no tank %2; its types are %3</source>
+        <translation>%1 n&apos;a pas de réservoir %2 ; ses types sont %3</translation>
+    </message>
+    <message>
+        <source>gravity supply: the storage is below the source, no pump needed</source>
+        <translation>adduction gravitaire : le réservoir est sous le point d&apos;eau, pas de pompe nécessaire</translation>
+    </message>
+    <message>
+        <source>pump: named</source>
+        <translation>pompe : désignée</translation>
+    </message>
+    <message>
+        <source>%1 L/s at %2 m (pumping head %3 m + %4 %)</source>
+        <translation>%1 L/s à %2 m (hauteur manométrique %3 m + %4 %)</translation>
+    </message>
+    <message>
+        <source>no catalog pump reaches %1</source>
+        <translation>aucune pompe du catalogue n&apos;atteint %1</translation>
+    </message>
+    <message>
+        <source>pump: least power (%1 kW) of %2 reaching %3</source>
+        <translation>pompe : plus faible puissance (%1 kW) parmi %2 atteignant %3</translation>
+    </message>
+    <message>
+        <source>pump: smallest flow of %1 reaching %2</source>
+        <translation>pompe : plus petit débit parmi %1 atteignant %2</translation>
+    </message>
+    <message>
+        <source>%1 tanks round to 0 for a theoretical storage of %2 m³: choose a smaller tank</source>
+        <translation>%1 : le nombre de réservoirs s&apos;arrondit à 0 pour un stockage théorique de %2 m³ ; choisissez un réservoir plus petit</translation>
+    </message>
+    <message>
+        <source>tank: fewest tanks (%1) holding %2 m³</source>
+        <translation>réservoir : le moins de réservoirs (%1) contenant %2 m³</translation>
+    </message>
+    <message>
+        <source>%1 (got %2)</source>
+        <translation>%1 (reçu %2)</translation>
+    </message>
+    <message>
+        <source>%1: blank line — row skipped</source>
+        <translation>%1 : ligne vide — ligne ignorée</translation>
+    </message>
+    <message>
+        <source>%1, %2: &apos;%3&apos; is not %4 — row skipped</source>
+        <translation>%1, %2 : « %3 » n&apos;est pas %4 — ligne ignorée</translation>
+    </message>
+    <message>
+        <source>a positive number</source>
+        <translation>un nombre positif</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manquant</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>must be greater than 0</source>
+        <translation>doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>must be at most 24 hours a day</source>
+        <translation>doit être au plus 24 heures par jour</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::SitesFile</name>
+    <message>
+        <source>standard input</source>
+        <translation>entrée standard</translation>
+    </message>
+    <message>
+        <source>Cannot read the standard input</source>
+        <translation>Impossible de lire l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>%1: the file holds no line; expected captions, then one site a line</source>
+        <translation>%1 : le fichier ne contient aucune ligne ; attendu : les intitulés, puis un site par ligne</translation>
+    </message>
+    <message>
+        <source>%1: semicolon-separated with decimal commas, read as a European spreadsheet saves it</source>
+        <translation>%1 : séparé par des points-virgules avec virgules décimales, lu comme un tableur européen l&apos;enregistre</translation>
+    </message>
+    <message>
+        <source>%1: the file holds no site, only its caption line</source>
+        <translation>%1 : le fichier ne contient aucun site, seulement sa ligne d&apos;intitulés</translation>
+    </message>
+    <message>
+        <source>expected the captions Site and %1, in any order; a file without captions needs --no-header</source>
+        <translation>intitulés attendus : Site et %1, dans n&apos;importe quel ordre ; un fichier sans intitulés demande --no-header</translation>
+    </message>
+    <message>
+        <source>%1 line 1: no known caption; %2</source>
+        <translation>%1 ligne 1 : aucun intitulé connu ; %2</translation>
+    </message>
+    <message>
+        <source>%1 line 1: no column for %2; %3</source>
+        <translation>%1 ligne 1 : pas de colonne pour %2 ; %3</translation>
+    </message>
+    <message>
+        <source>%1 line 1: the input of column &quot;%2&quot; has a column already</source>
+        <translation>%1 ligne 1 : la donnée de la colonne « %2 » a déjà une colonne</translation>
+    </message>
+    <message>
+        <source>%1 line 1: column %2 is not an input, ignored</source>
+        <translation>%1 ligne 1 : la colonne %2 n&apos;est pas une donnée, ignorée</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TanksWindow</name>
+    <message>
+        <source>Tanks information</source>
+        <translation>Catalogue des réservoirs</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 more tank types in %2 are kept but not shown</source>
+        <translation>%1 types de réservoir de plus dans %2 sont conservés mais pas affichés</translation>
+    </message>
+    <message>
+        <source>Select a data item</source>
+        <translation>Sélectionnez une ligne</translation>
+    </message>
+    <message>
+        <source>1 more tank type in %2 is kept but not shown</source>
+        <translation>1 type de réservoir de plus dans %2 est conservé mais pas affiché</translation>
+    </message>
+</context>
 </TS>

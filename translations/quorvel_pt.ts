@@ -1,834 +1,1363 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
-    <context>
-        <name>QGuiApplication</name>
-        <message>
-            <source>QT_LAYOUT_DIRECTION</source>
-            <comment>Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-            <translation>LTR</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>Print Setup</source>
-            <translation>Configurar impressão</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel</name>
-        <message>
-            <source>%1 %2 %3 below %4</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 %2 %3 above %4</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>flow velocity</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>daily usage</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>L/person/day</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>people per tap</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>people</source>
-            <translation>pessoas</translation>
-        </message>
-        <message>
-            <source>actual pumping time</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>h/day</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>actual storage</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>the theoretical storage of %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>, %1 m³ short</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>design flow</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>the pump's rated flow of %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>pumping head</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>the pump's rated head of %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>error: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1: blank line — row skipped</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1, %2: '%3' is not %4 — row skipped</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>a positive number</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>a number</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>missing</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>not a number</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>must be greater than 0</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>must be at most 24 hours a day</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>quorvel::AboutDialog</name>
-        <message>
-            <source>About Quorvel</source>
-            <translation>Acerca do Quorvel</translation>
-        </message>
-        <message>
-            <source>Quorvel is a simulator to design emergency systems</source>
-            <translation>Quorvel simula o projeto de sistemas de emergência</translation>
-        </message>
-        <message>
-            <source>Dravenholt Systems</source>
-            <translation>Dravenholt Systems</translation>
-        </message>
-        <message>
-            <source>www.example.org/quorvel</source>
-            <translation>www.example.org/quorvel</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::CatalogWindow</name>
-        <message>
-            <source>Do you want to save the new data?</source>
-            <translation>Deseja guardar os novos dados?</translation>
-        </message>
-        <message>
-            <source>"%1" was changed by another program since it was read. Overwrite it?</source>
-            <translation>«%1» foi alterado por outro programa depois de lido. Substituí-lo?</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::Catalogs</name>
-        <message>
-            <source>No</source>
-            <translation>N.º</translation>
-        </message>
-        <message>
-            <source>Description</source>
-            <translation>Descrição</translation>
-        </message>
-        <message>
-            <source>Nominal (in)</source>
-            <translation>DN (pol)</translation>
-        </message>
-        <message>
-            <source>Material</source>
-            <translation>Material</translation>
-        </message>
-        <message>
-            <source>ID (mm)</source>
-            <translation>Ø int. (mm)</translation>
-        </message>
-        <message>
-            <source>Sch 40 galvanised steel</source>
-            <translation>Aço galvanizado Sch 40</translation>
-        </message>
-        <message>
-            <source>Sch 40 black steel</source>
-            <translation>Aço preto Sch 40</translation>
-        </message>
-        <message>
-            <source>Pump</source>
-            <translation>Bomba</translation>
-        </message>
-        <message>
-            <source>Model</source>
-            <translation>Modelo</translation>
-        </message>
-        <message>
-            <source>Flow (L/s)</source>
-            <translation>Q (L/s)</translation>
-        </message>
-        <message>
-            <source>Head (m)</source>
-            <translation>Altura (m)</translation>
-        </message>
-        <message>
-            <source>Power kW</source>
-            <translation>P (kW)</translation>
-        </message>
-        <message>
-            <source>Curve picture</source>
-            <translation>Imagem da curva</translation>
-        </message>
-        <message>
-            <source>Petrol engine</source>
-            <translation>Motor gasolina</translation>
-        </message>
-        <message>
-            <source>Diesel engine</source>
-            <translation>Motor diesel</translation>
-        </message>
-        <message>
-            <source>Electric surface</source>
-            <translation>Elétrica superfície</translation>
-        </message>
-        <message>
-            <source>Submersible</source>
-            <translation>Submersível</translation>
-        </message>
-        <message>
-            <source>Tank type</source>
-            <translation>Tipo de reservatório</translation>
-        </message>
-        <message>
-            <source>Size (m3)</source>
-            <translation>Vol. (m3)</translation>
-        </message>
-        <message>
-            <source>Remark</source>
-            <translation>Observação</translation>
-        </message>
-        <message>
-            <source>Bladder</source>
-            <translation>Flexível</translation>
-        </message>
-        <message>
-            <source>Onion</source>
-            <translation>Cebola</translation>
-        </message>
-        <message>
-            <source>Corrugated steel</source>
-            <translation>Aço ondulado</translation>
-        </message>
-        <message>
-            <source>Pillow tank for trucks and small distribution points</source>
-            <translation>Reservatório flexível para camiões e pequenos pontos de distribuição</translation>
-        </message>
-        <message>
-            <source>Pillow tank on a cleared and levelled base</source>
-            <translation>Reservatório flexível sobre base limpa e nivelada</translation>
-        </message>
-        <message>
-            <source>Bolted kit with liner and roof</source>
-            <translation>Kit aparafusado com membrana e cobertura</translation>
-        </message>
-        <message>
-            <source>Self-supporting open-top tank with cover</source>
-            <translation>Reservatório autoportante aberto com cobertura</translation>
-        </message>
-        <message>
-            <source>"%1" is not valid UTF-8 after its byte-order mark</source>
-            <translation>«%1» não é UTF-8 válido após a marca de ordem de bytes</translation>
-        </message>
-        <message>
-            <source>"%1" holds no line that can be read</source>
-            <translation>«%1» não contém nenhuma linha legível</translation>
-        </message>
-        <message>
-            <source>"%1" was not read because an earlier catalog could not be read</source>
-            <translation>«%1» não foi lido porque um catálogo anterior não pôde ser lido</translation>
-        </message>
-        <message>
-            <source>"%1" was not read; saving would erase it</source>
-            <translation>«%1» não foi lido; guardá-lo apagá-lo-ia</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::DesignSummary</name>
-        <message>
-            <source>unit</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Sites</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>designed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>sites</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>failed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>gravity supply, no pump</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Pumps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Tanks</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Tapstand kits</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>kits of 6 taps</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Pipe</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>nominal %1"</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>People served</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>people</source>
-            <translation>pessoas</translation>
-        </message>
-        <message>
-            <source>Daily demand</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>quorvel::DiametersWindow</name>
-        <message>
-            <source>Diameters</source>
-            <translation>Diâmetros</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::Error</name>
-        <message>
-            <source>Out of memory</source>
-            <translation>Memória insuficiente</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::Files</name>
-        <message>
-            <source>Cannot open file "%1". %2</source>
-            <translation>Não é possível abrir o ficheiro «%1». %2</translation>
-        </message>
-        <message>
-            <source>Cannot create file "%1". %2</source>
-            <translation>Não é possível criar o ficheiro «%1». %2</translation>
-        </message>
-        <message>
-            <source>Stream write error</source>
-            <translation>Erro de escrita do ficheiro</translation>
-        </message>
-        <message>
-            <source>List index out of bounds (%1)</source>
-            <translation>Índice de lista fora dos limites (%1)</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::MessageBoxes</name>
-        <message>
-            <source>Warning</source>
-            <translation>Aviso</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::Numbers</name>
-        <message>
-            <source>'%1' is not a valid floating point value</source>
-            <translation>«%1» não é um número válido (ponto decimal)</translation>
-        </message>
-        <message>
-            <source>Invalid floating point operation</source>
-            <translation>Operação de vírgula flutuante inválida</translation>
-        </message>
-        <message>
-            <source>Floating point division by zero</source>
-            <translation>Divisão por zero</translation>
-        </message>
-        <message>
-            <source>Floating point overflow</source>
-            <translation>Excesso de capacidade numérica</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::Pictures</name>
-        <message>
-            <source>Unknown picture file extension (.%1)</source>
-            <translation>Extensão de ficheiro de imagem desconhecida (.%1)</translation>
-        </message>
-        <message>
-            <source>Bitmap image is not valid</source>
-            <translation>A imagem bitmap não é válida</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::PrinterChoiceDialog</name>
-        <message>
-            <source>Printer</source>
-            <translation>Impr.</translation>
-        </message>
-        <message>
-            <source>Printer Setup</source>
-            <translation>Configurar</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::Printing</name>
-        <message>
-            <source>There is no default printer currently selected</source>
-            <translation>Não há nenhuma impressora predefinida selecionada</translation>
-        </message>
-        <message>
-            <source>Operation not supported on selected printer</source>
-            <translation>Operação não suportada pela impressora selecionada</translation>
-        </message>
-        <message>
-            <source>Printer selected is not valid</source>
-            <translation>A impressora selecionada não é válida</translation>
-        </message>
-        <message>
-            <source>Printer is not currently printing</source>
-            <translation>A impressora não está a imprimir</translation>
-        </message>
-        <message>
-            <source>Printer index out of range</source>
-            <translation>Número de impressora fora do intervalo</translation>
-        </message>
-        <message>
-            <source>Printing in progress</source>
-            <translation>Impressão em curso</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::ProjectFiles</name>
-        <message>
-            <source>Main pipeline files</source>
-            <translation>Ficheiros de conduta principal</translation>
-        </message>
-        <message>
-            <source>All Files</source>
-            <translation>Todos os ficheiros</translation>
-        </message>
-        <message>
-            <source>Enter the project name</source>
-            <translation>Introduza o nome do projeto</translation>
-        </message>
-        <message>
-            <source>The project has changed. Would you like to save the changes?</source>
-            <translation>O projeto foi alterado. Deseja guardar as alterações?</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::ProjectSheet</name>
-        <message>
-            <source>Water Source Elevation</source>
-            <translation>Cota da origem de água</translation>
-        </message>
-        <message>
-            <source>Storage Elevation</source>
-            <translation>Cota do reservatório</translation>
-        </message>
-        <message>
-            <source>Pipeline Length</source>
-            <translation>Comprimento da conduta</translation>
-        </message>
-        <message>
-            <source>Population</source>
-            <translation>População</translation>
-        </message>
-        <message>
-            <source>Water source elevation= </source>
-            <translation>Cota da origem de água = </translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::PumpsWindow</name>
-        <message>
-            <source>Pumps information</source>
-            <translation>Catálogo de bombas</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Add Graph</source>
-            <translation>Juntar curva</translation>
-        </message>
-        <message>
-            <source>Delete Row</source>
-            <translation>Apagar linha</translation>
-        </message>
-        <message>
-            <source>Insert Row</source>
-            <translation>Inserir linha</translation>
-        </message>
-        <message>
-            <source>1 more pump in %1 is kept but not shown</source>
-            <translation>Mais 1 bomba em %1 é guardada mas não mostrada</translation>
-        </message>
-        <message>
-            <source>%1 more pumps in %2 are kept but not shown</source>
-            <translation>Mais %1 bombas em %2 são guardadas mas não mostradas</translation>
-        </message>
-        <message>
-            <source>Main pipeline files</source>
-            <translation>Ficheiros de conduta principal</translation>
-        </message>
-        <message>
-            <source>All Files</source>
-            <translation>Todos os ficheiros</translation>
-        </message>
-        <message>
-            <source>The file is now available</source>
-            <translation>O ficheiro já está disponível</translation>
-        </message>
-        <message>
-            <source>The file is not available. Check if the file exists yet</source>
-            <translation>O ficheiro não está disponível. Verifique se existe</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::Sheet</name>
-        <message>
-            <source>Description</source>
-            <translation>Descrição</translation>
-        </message>
-        <message>
-            <source>Unit</source>
-            <translation>Unidade</translation>
-        </message>
-        <message>
-            <source>Value</source>
-            <translation>Valor</translation>
-        </message>
-        <message>
-            <source>Result</source>
-            <translation>Resultado</translation>
-        </message>
-        <message>
-            <source>Pump discharge pipeline length</source>
-            <translation>Comprimento conduta elevatória</translation>
-        </message>
-        <message>
-            <source>Meter</source>
-            <translation>Metro</translation>
-        </message>
-        <message>
-            <source>Water source elevation</source>
-            <translation>Cota da origem de água</translation>
-        </message>
-        <message>
-            <source>Storage elevation</source>
-            <translation>Cota do reservatório</translation>
-        </message>
-        <message>
-            <source>Population</source>
-            <translation>População</translation>
-        </message>
-        <message>
-            <source>People</source>
-            <translation>Pessoas</translation>
-        </message>
-        <message>
-            <source>Pumping Time</source>
-            <translation>Tempo de bombagem</translation>
-        </message>
-        <message>
-            <source>Hours/day</source>
-            <translation>Horas/dia</translation>
-        </message>
-        <message>
-            <source>Daily Usage</source>
-            <translation>Consumo diário</translation>
-        </message>
-        <message>
-            <source>L/capita/day</source>
-            <translation>L/pess./dia</translation>
-        </message>
-        <message>
-            <source># people per tap</source>
-            <translation>N.º pessoas por torneira</translation>
-        </message>
-        <message>
-            <source>people</source>
-            <translation>pessoas</translation>
-        </message>
-        <message>
-            <source>Q design</source>
-            <translation>Caudal de projeto</translation>
-        </message>
-        <message>
-            <source>LPM</source>
-            <translation>L/min</translation>
-        </message>
-        <message>
-            <source>Nominal Diameter</source>
-            <translation>Diâmetro nominal</translation>
-        </message>
-        <message>
-            <source>HF</source>
-            <translation>Perda de carga</translation>
-        </message>
-        <message>
-            <source>M</source>
-            <translation>m</translation>
-        </message>
-        <message>
-            <source>Pumping Head</source>
-            <translation>Altura manométrica</translation>
-        </message>
-        <message>
-            <source>Theoretical Storage</source>
-            <translation>Armazenamento teórico</translation>
-        </message>
-        <message>
-            <source>M^3</source>
-            <translation>m³</translation>
-        </message>
-        <message>
-            <source>Pump</source>
-            <translation>Bomba</translation>
-        </message>
-        <message>
-            <source>Storage</source>
-            <translation>Reservatório</translation>
-        </message>
-        <message>
-            <source>Actual Storage</source>
-            <translation>Armazenamento real</translation>
-        </message>
-        <message>
-            <source>Estimated Actual Pumping Time</source>
-            <translation>Tempo real bombagem (est.)</translation>
-        </message>
-        <message>
-            <source>Hours</source>
-            <translation>Horas</translation>
-        </message>
-        <message>
-            <source># tapstand kits (6 taps)</source>
-            <translation>N.º kits de fontanários (6 torn.)</translation>
-        </message>
-        <message>
-            <source>%1 pump %2 model</source>
-            <translation>%1 (%2)</translation>
-        </message>
-        <message>
-            <source>%1 Tank %2 M^3</source>
-            <translation>Reservatório %1 %2 m³</translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::SheetLayout</name>
-        <message>
-            <source>Water Source Elevation= </source>
-            <translation>Cota da origem de água = </translation>
-        </message>
-        <message>
-            <source>Storage Elevation= </source>
-            <translation>Cota do reservatório = </translation>
-        </message>
-        <message>
-            <source>Pipeline Length= </source>
-            <translation>Comprimento da conduta = </translation>
-        </message>
-        <message>
-            <source>Population= </source>
-            <translation>População = </translation>
-        </message>
-    </context>
-    <context>
-        <name>quorvel::SiteDesigner</name>
-        <message>
-            <source>%1 holds no usable pipe</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 has no "Flow (L/s)" and "Head (m)" columns: name a pump with --pump</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 has no pump %2; its models are %3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 holds no tank</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 has no tank %2; its types are %3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>gravity supply: the storage is below the source, no pump needed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>pump: named</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 L/s at %2 m (pumping head %3 m + %4 %)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>no catalog pump reaches %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>pump: least power (%1 kW) of %2 reaching %3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>pump: smallest flow of %1 reaching %2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 tanks round to 0 for a theoretical storage of %2 m³: choose a smaller tank</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>tank: fewest tanks (%1) holding %2 m³</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 (got %2)</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>quorvel::SitesFile</name>
-        <message>
-            <source>standard input</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cannot read the standard input</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1: the file holds no line; expected captions, then one site a line</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1: semicolon-separated with decimal commas, read as a European spreadsheet saves it</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1: the file holds no site, only its caption line</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>expected the captions Site and %1, in any order; a file without captions needs --no-header</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 line 1: no known caption; %2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 line 1: no column for %2; %3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 line 1: the input of column "%2" has a column already</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 line 1: column %2 is not an input, ignored</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>quorvel::TanksWindow</name>
-        <message>
-            <source>Tanks information</source>
-            <translation>Catálogo de reservatórios</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>1 more tank type in %1 is kept but not shown</source>
-            <translation>Mais 1 tipo de reservatório em %1 é guardado mas não mostrado</translation>
-        </message>
-        <message>
-            <source>%1 more tank types in %2 are kept but not shown</source>
-            <translation>Mais %1 tipos de reservatório em %2 são guardados mas não mostrados</translation>
-        </message>
-        <message>
-            <source>Select a data item</source>
-            <translation>Selecione uma linha</translation>
-        </message>
-    </context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configurar impressão</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::AboutDialog</name>
+    <message>
+        <source>About Quorvel</source>
+        <translation>Acerca do Quorvel</translation>
+    </message>
+    <message>
+        <source>Quorvel is a simulator to design emergency systems</source>
+        <translation>Quorvel simula o projeto de sistemas de emergência</translation>
+    </message>
+    <message>
+        <source>Dravenholt Systems</source>
+        <translation>Dravenholt Systems</translation>
+    </message>
+    <message>
+        <source>www.example.org/quorvel</source>
+        <translation>www.example.org/quorvel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::CatalogWindow</name>
+    <message>
+        <source>Do you want to save the new data?</source>
+        <translation>Deseja guardar os novos dados?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was read. Overwrite it?</source>
+        <translation>«%1» foi alterado por outro programa depois de lido. Substituí-lo?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::Catalogs</name>
+    <message>
+        <source>No</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Nominal (in)</source>
+        <translation>DN (pol)</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>ID (mm)</source>
+        <translation>Ø int. (mm)</translation>
+    </message>
+    <message>
+        <source>Sch 40 galvanised steel</source>
+        <translation>Aço galvanizado Sch 40</translation>
+    </message>
+    <message>
+        <source>Sch 40 black steel</source>
+        <translation>Aço preto Sch 40</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Bomba</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Flow (L/s)</source>
+        <translation>Q (L/s)</translation>
+    </message>
+    <message>
+        <source>Head (m)</source>
+        <translation>Altura (m)</translation>
+    </message>
+    <message>
+        <source>Power kW</source>
+        <translation>P (kW)</translation>
+    </message>
+    <message>
+        <source>Curve picture</source>
+        <translation>Imagem da curva</translation>
+    </message>
+    <message>
+        <source>Petrol engine</source>
+        <translation>Motor gasolina</translation>
+    </message>
+    <message>
+        <source>Diesel engine</source>
+        <translation>Motor diesel</translation>
+    </message>
+    <message>
+        <source>Electric surface</source>
+        <translation>Elétrica superfície</translation>
+    </message>
+    <message>
+        <source>Submersible</source>
+        <translation>Submersível</translation>
+    </message>
+    <message>
+        <source>Tank type</source>
+        <translation>Tipo de reservatório</translation>
+    </message>
+    <message>
+        <source>Size (m3)</source>
+        <translation>Vol. (m3)</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Observação</translation>
+    </message>
+    <message>
+        <source>Bladder</source>
+        <translation>Flexível</translation>
+    </message>
+    <message>
+        <source>Onion</source>
+        <translation>Cebola</translation>
+    </message>
+    <message>
+        <source>Corrugated steel</source>
+        <translation>Aço ondulado</translation>
+    </message>
+    <message>
+        <source>Pillow tank for trucks and small distribution points</source>
+        <translation>Reservatório flexível para camiões e pequenos pontos de distribuição</translation>
+    </message>
+    <message>
+        <source>Pillow tank on a cleared and levelled base</source>
+        <translation>Reservatório flexível sobre base limpa e nivelada</translation>
+    </message>
+    <message>
+        <source>Bolted kit with liner and roof</source>
+        <translation>Kit aparafusado com membrana e cobertura</translation>
+    </message>
+    <message>
+        <source>Self-supporting open-top tank with cover</source>
+        <translation>Reservatório autoportante aberto com cobertura</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not valid UTF-8 after its byte-order mark</source>
+        <translation>«%1» não é UTF-8 válido após a marca de ordem de bytes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no line that can be read</source>
+        <translation>«%1» não contém nenhuma linha legível</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not read because an earlier catalog could not be read</source>
+        <translation>«%1» não foi lido porque um catálogo anterior não pôde ser lido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not read; saving would erase it</source>
+        <translation>«%1» não foi lido; guardá-lo apagá-lo-ia</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ChecksSummary</name>
+    <message>
+        <source>Design checks…</source>
+        <translation>Verificações…</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DesignChecks</name>
+    <message>
+        <source>at least %1</source>
+        <translation>pelo menos %1</translation>
+    </message>
+    <message>
+        <source>at most %1</source>
+        <translation>no máximo %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 below %4</source>
+        <translation>%1 %2 %3 abaixo de %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 above %4</source>
+        <translation>%1 %2 %3 acima de %4</translation>
+    </message>
+    <message>
+        <source>operating flow</source>
+        <translation>caudal de funcionamento</translation>
+    </message>
+    <message>
+        <source>the design flow of %1</source>
+        <translation>o caudal de projeto de %1</translation>
+    </message>
+    <message>
+        <source>: the tank does not fill in the pumping hours</source>
+        <translation>: o reservatório não enche nas horas de bombagem</translation>
+    </message>
+    <message>
+        <source>1.5 × the design flow (%1)</source>
+        <translation>1,5 × o caudal de projeto (%1)</translation>
+    </message>
+    <message>
+        <source>: throttle the pump or choose a smaller one</source>
+        <translation>: estrangule a bomba ou escolha uma mais pequena</translation>
+    </message>
+    <message>
+        <source>flow velocity</source>
+        <translation>velocidade de escoamento</translation>
+    </message>
+    <message>
+        <source>%1 to %2 %3</source>
+        <translation>%1 a %2 %3</translation>
+    </message>
+    <message>
+        <source>daily usage</source>
+        <translation>consumo diário</translation>
+    </message>
+    <message>
+        <source>L/person/day</source>
+        <translation>L/pess./dia</translation>
+    </message>
+    <message>
+        <source>people per tap</source>
+        <translation>pessoas por torneira</translation>
+    </message>
+    <message>
+        <source>people</source>
+        <translation>pessoas</translation>
+    </message>
+    <message>
+        <source>actual pumping time</source>
+        <translation>tempo real de bombagem</translation>
+    </message>
+    <message>
+        <source>h/day</source>
+        <translation>h/dia</translation>
+    </message>
+    <message>
+        <source>actual storage</source>
+        <translation>armazenamento real</translation>
+    </message>
+    <message>
+        <source>the theoretical storage of %1</source>
+        <translation>o armazenamento teórico de %1</translation>
+    </message>
+    <message>
+        <source>, %1 m³ short</source>
+        <translation>, faltam %1 m³</translation>
+    </message>
+    <message>
+        <source>design flow</source>
+        <translation>caudal de projeto</translation>
+    </message>
+    <message>
+        <source>the pump&apos;s rated flow of %1</source>
+        <translation>o caudal nominal da bomba de %1</translation>
+    </message>
+    <message>
+        <source>pumping head</source>
+        <translation>altura manométrica</translation>
+    </message>
+    <message>
+        <source>the pump&apos;s rated head of %1</source>
+        <translation>a altura nominal da bomba de %1</translation>
+    </message>
+    <message>
+        <source>pump needed</source>
+        <translation>bomba necessária</translation>
+    </message>
+    <message>
+        <source>pumping head above 0 m</source>
+        <translation>altura manométrica acima de 0 m</translation>
+    </message>
+    <message>
+        <source>pumping head %1 m: a gravity supply, no pump needed</source>
+        <translation>altura manométrica %1 m: abastecimento por gravidade, sem bomba</translation>
+    </message>
+    <message>
+        <source>All %1 checks pass</source>
+        <translation>As %1 verificações são cumpridas</translation>
+    </message>
+    <message>
+        <source>1 warning: %1</source>
+        <translation>1 aviso: %1</translation>
+    </message>
+    <message>
+        <source>%1 warnings: %2</source>
+        <translation>%1 avisos: %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DesignChecksWindow</name>
+    <message>
+        <source>Design checks</source>
+        <translation>Verificações de projeto</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verificação</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Limite</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Cumpre</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DesignCommand</name>
+    <message>
+        <source>--velocity takes MIN,MAX in m/s, finite and MIN below MAX, e.g. 0.5,2.0 (got %1)</source>
+        <translation>--velocity espera MIN,MAX em m/s, finitos e MIN abaixo de MAX, p. ex. 0.5,2.0 (recebido %1)</translation>
+    </message>
+    <message>
+        <source>--%1 needs a %2; leave the option out for the automatic choice</source>
+        <translation>--%1 precisa de um %2; omita a opção para a escolha automática</translation>
+    </message>
+    <message>
+        <source>Designs emergency water supplies, one site a line of SITES.csv, with the catalogs of the database folder.
+The first line names the columns, in any order: Site, L (pipeline length m), Zw (source elevation m),
+Zt (storage elevation m), P (population), T (pumping hours h/day), U (daily usage L/capita/day),
+K (people per tap); long captions, units in brackets and semicolon files with decimal commas are read too.
+Exit status: 0 all sites designed, 1 some failed, 2 bad usage, unreadable input or catalogs, or an
+output that cannot be written.</source>
+        <translation>Dimensiona abastecimentos de água de emergência, um local por linha de SITES.csv, com os catálogos da pasta da base de dados.
+A primeira linha nomeia as colunas, por qualquer ordem: Site, L (comprimento da conduta m), Zw (cota da origem de água m),
+Zt (cota do reservatório m), P (população), T (horas de bombagem h/dia), U (consumo diário L/pess./dia),
+K (pessoas por torneira); também se leem títulos longos, unidades entre parênteses e ficheiros com ponto e vírgula e vírgula decimal.
+Estado de saída: 0 todos os locais dimensionados, 1 alguns falharam, 2 uso incorreto, entrada ou catálogos ilegíveis, ou
+uma saída que não se pode escrever.</translation>
+    </message>
+    <message>
+        <source>The sites; - reads standard input.</source>
+        <translation>Os locais; - lê a entrada padrão.</translation>
+    </message>
+    <message>
+        <source>give either SITES.csv or --site, not both</source>
+        <translation>indique SITES.csv ou --site, não ambos</translation>
+    </message>
+    <message>
+        <source>--site takes the seven inputs L,Zw,Zt,P,T,U,K</source>
+        <translation>--site espera os sete dados L,Zw,Zt,P,T,U,K</translation>
+    </message>
+    <message>
+        <source>give one SITES.csv (or --site); see --help</source>
+        <translation>indique um SITES.csv (ou --site); veja --help</translation>
+    </message>
+    <message>
+        <source>--csv and --json exclude each other</source>
+        <translation>--csv e --json excluem-se mutuamente</translation>
+    </message>
+    <message>
+        <source>pump row or model</source>
+        <translation>linha ou modelo de bomba</translation>
+    </message>
+    <message>
+        <source>tank row or type</source>
+        <translation>linha ou tipo de reservatório</translation>
+    </message>
+    <message>
+        <source>--head-margin takes a percentage from 0 to 100 (got %1)</source>
+        <translation>--head-margin espera uma percentagem de 0 a 100 (recebido %1)</translation>
+    </message>
+    <message>
+        <source>--report needs a file name</source>
+        <translation>--report precisa de um nome de ficheiro</translation>
+    </message>
+    <message>
+        <source>--epanet needs a folder</source>
+        <translation>--epanet precisa de uma pasta</translation>
+    </message>
+    <message>
+        <source>--database %1: no such folder</source>
+        <translation>--database %1: a pasta não existe</translation>
+    </message>
+    <message>
+        <source>the sites file</source>
+        <translation>o ficheiro de locais</translation>
+    </message>
+    <message>
+        <source>the catalog %1</source>
+        <translation>o catálogo %1</translation>
+    </message>
+    <message>
+        <source>%1 %2: is a folder; give a file name</source>
+        <translation>%1 %2: é uma pasta; indique um nome de ficheiro</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3: refusing to write over an input</source>
+        <translation>%1 %2 é %3: recusa-se a escrever sobre uma entrada</translation>
+    </message>
+    <message>
+        <source>-o and --report name the same file %1</source>
+        <translation>-o e --report indicam o mesmo ficheiro %1</translation>
+    </message>
+    <message>
+        <source>%1 line %2: %3</source>
+        <translation>%1 linha %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 line %2, %3: %4</source>
+        <translation>%1 linha %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 line %2: no pump with a rated flow and head, so no EPANET network</source>
+        <translation>%1 linha %2: nenhuma bomba com caudal e altura nominais, por isso sem rede EPANET</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Designs one site instead of a file.</source>
+        <translation>Dimensiona um só local em vez de um ficheiro.</translation>
+    </message>
+    <message>
+        <source>The name of the --site.</source>
+        <translation>O nome do --site.</translation>
+    </message>
+    <message>
+        <source>SITES.csv has no caption line: its columns are Site,L,Zw,Zt,P,T,U,K in this order.</source>
+        <translation>SITES.csv não tem linha de títulos: as colunas são Site,L,Zw,Zt,P,T,U,K por esta ordem.</translation>
+    </message>
+    <message>
+        <source>The folder of pipes.csv, pumps.csv and storage.csv (default: the program&apos;s database folder).</source>
+        <translation>A pasta de pipes.csv, pumps.csv e storage.csv (por omissão: a pasta da base de dados do programa).</translation>
+    </message>
+    <message>
+        <source>The pump for every site, by row or model, in any case (default: the least rated power among the pumps that reach the design flow and the pumping head plus the head margin).</source>
+        <translation>A bomba para todos os locais, por linha ou modelo, sem distinguir maiúsculas (por omissão: a menor potência nominal entre as bombas que atingem o caudal de projeto e a altura manométrica mais a margem).</translation>
+    </message>
+    <message>
+        <source>How far beyond the pumping head an automatically chosen pump&apos;s rated head must reach, in percent (default 10).</source>
+        <translation>Quanto a altura nominal de uma bomba escolhida automaticamente deve ultrapassar a altura manométrica, em percentagem (por omissão 10).</translation>
+    </message>
+    <message>
+        <source>The tank type, by row or type, in any case (default: the type that holds the storage with the fewest tanks).</source>
+        <translation>O tipo de reservatório, por linha ou tipo, sem distinguir maiúsculas (por omissão: o tipo que contém o armazenamento com menos reservatórios).</translation>
+    </message>
+    <message>
+        <source>Flow velocities outside this range are warned about (default 0.5,2.0).</source>
+        <translation>As velocidades de escoamento fora deste intervalo dão um aviso (por omissão 0.5,2.0).</translation>
+    </message>
+    <message>
+        <source>Writes CSV instead of a table.</source>
+        <translation>Escreve CSV em vez de uma tabela.</translation>
+    </message>
+    <message>
+        <source>Writes JSON instead of a table.</source>
+        <translation>Escreve JSON em vez de uma tabela.</translation>
+    </message>
+    <message>
+        <source>Writes to FILE (- standard output), replacing it only when complete.</source>
+        <translation>Escreve em FILE (- saída padrão), substituindo-o só quando completo.</translation>
+    </message>
+    <message>
+        <source>Writes a PDF report, a page a site.</source>
+        <translation>Escreve um relatório PDF, uma página por local.</translation>
+    </message>
+    <message>
+        <source>Writes each designed site as an EPANET network, DIR/&lt;site&gt;.inp, to run in EPANET: the pump on its rated-point curve, the pipeline, the tank and the day&apos;s demand over 24 hours.</source>
+        <translation>Escreve cada local dimensionado como rede EPANET, DIR/&lt;site&gt;.inp, para correr no EPANET: a bomba na curva do ponto nominal, a conduta, o reservatório e a procura do dia em 24 horas.</translation>
+    </message>
+    <message>
+        <source>Adds the bill of quantities: pumps, tanks, tapstand kits, pipe metres, people and daily demand.</source>
+        <translation>Acrescenta o mapa de quantidades: bombas, reservatórios, kits de fontanários, metros de conduta, pessoas e procura diária.</translation>
+    </message>
+    <message>
+        <source>The language of the messages, the table and the report: en, fr, es, pt or ar (default: the user&apos;s locale). CSV, JSON and network files are English in every language.</source>
+        <translation>A língua das mensagens, da tabela e do relatório: en, fr, es, pt ou ar (por omissão: a língua do utilizador). Os ficheiros CSV, JSON e de rede ficam em inglês em todas as línguas.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DesignReport</name>
+    <message>
+        <source>Schematic</source>
+        <translation>Esquema</translation>
+    </message>
+    <message>
+        <source>Bill of quantities</source>
+        <translation>Mapa de quantidades</translation>
+    </message>
+    <message>
+        <source>Site on line %1</source>
+        <translation>Local da linha %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of the sites file</source>
+        <translation>Linha %1 do ficheiro de locais</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erro: %1</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>none, gravity supply</source>
+        <translation>nenhuma, abastecimento por gravidade</translation>
+    </message>
+    <message>
+        <source>no catalog pump reaches the duty</source>
+        <translation>nenhuma bomba do catálogo atinge o ponto de serviço</translation>
+    </message>
+    <message>
+        <source>Pump: %1</source>
+        <translation>Bomba: %1</translation>
+    </message>
+    <message>
+        <source>Tank: %1</source>
+        <translation>Reservatório: %1</translation>
+    </message>
+    <message>
+        <source>Flow velocity %1 m/s, hydraulic gradient %2 m/km</source>
+        <translation>Velocidade de escoamento %1 m/s, gradiente hidráulico %2 m/km</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Pump curve</source>
+        <translation>Curva da bomba</translation>
+    </message>
+    <message>
+        <source>The PDF writer could not finish the document</source>
+        <translation>O gerador de PDF não conseguiu terminar o documento</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DesignSummary</name>
+    <message>
+        <source>unit</source>
+        <translation>unidade</translation>
+    </message>
+    <message>
+        <source>Sites</source>
+        <translation>Locais</translation>
+    </message>
+    <message>
+        <source>designed</source>
+        <translation>dimensionados</translation>
+    </message>
+    <message>
+        <source>sites</source>
+        <translation>locais</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falhados</translation>
+    </message>
+    <message>
+        <source>gravity supply, no pump</source>
+        <translation>por gravidade, sem bomba</translation>
+    </message>
+    <message>
+        <source>Pumps</source>
+        <translation>Bombas</translation>
+    </message>
+    <message>
+        <source>Tanks</source>
+        <translation>Reservatórios</translation>
+    </message>
+    <message>
+        <source>Tapstand kits</source>
+        <translation>Kits de fontanários</translation>
+    </message>
+    <message>
+        <source>kits of 6 taps</source>
+        <translation>kits de 6 torneiras</translation>
+    </message>
+    <message>
+        <source>Pipe</source>
+        <translation>Conduta</translation>
+    </message>
+    <message>
+        <source>nominal %1&quot;</source>
+        <translation>DN %1&quot;</translation>
+    </message>
+    <message>
+        <source>People served</source>
+        <translation>Pessoas abastecidas</translation>
+    </message>
+    <message>
+        <source>people</source>
+        <translation>pessoas</translation>
+    </message>
+    <message>
+        <source>Daily demand</source>
+        <translation>Procura diária</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::DiametersWindow</name>
+    <message>
+        <source>Diameters</source>
+        <translation>Diâmetros</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::EpanetExport</name>
+    <message>
+        <source>--epanet %1: is a file; give a folder</source>
+        <translation>--epanet %1: é um ficheiro; indique uma pasta</translation>
+    </message>
+    <message>
+        <source>--epanet %1: cannot create the folder</source>
+        <translation>--epanet %1: não é possível criar a pasta</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::Error</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::Files</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Não é possível abrir o ficheiro «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Não é possível criar o ficheiro «%1». %2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erro de escrita do ficheiro</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de lista fora dos limites (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::MainWindow</name>
+    <message>
+        <source>File</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Export Design Report…</source>
+        <translation>Exportar relatório…</translation>
+    </message>
+    <message>
+        <source>Open Diameters File</source>
+        <translation>Abrir ficheiro de diâmetros</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>Recursos</translation>
+    </message>
+    <message>
+        <source>Pumps</source>
+        <translation>Bombas</translation>
+    </message>
+    <message>
+        <source>Distribution Tanks</source>
+        <translation>Reservatórios de distribuição</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Quorvel</source>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>About Quorvel</source>
+        <translation>Acerca do Quorvel</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>Abrir um ficheiro</translation>
+    </message>
+    <message>
+        <source>Save the current project</source>
+        <translation>Guardar o projeto atual</translation>
+    </message>
+    <message>
+        <source>Print the current project</source>
+        <translation>Imprimir o projeto atual</translation>
+    </message>
+    <message>
+        <source>Open the Pipes file</source>
+        <translation>Abrir o ficheiro de condutas</translation>
+    </message>
+    <message>
+        <source>Open the Pumps file</source>
+        <translation>Abrir o ficheiro de bombas</translation>
+    </message>
+    <message>
+        <source>Open the Tanks file</source>
+        <translation>Abrir o ficheiro de reservatórios</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Projeto:</translation>
+    </message>
+    <message>
+        <source>To Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)|*.pdf</source>
+        <translation>Ficheiros PDF (*.pdf)|*.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::MessageBoxes</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::Numbers</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» não é um número válido (ponto decimal)</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operação de vírgula flutuante inválida</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Divisão por zero</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Excesso de capacidade numérica</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::Pictures</name>
+    <message>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Extensão de ficheiro de imagem desconhecida (.%1)</translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation>A imagem bitmap não é válida</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PrinterChoiceDialog</name>
+    <message>
+        <source>Printer</source>
+        <translation>Impr.</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::Printing</name>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Não há nenhuma impressora predefinida selecionada</translation>
+    </message>
+    <message>
+        <source>Operation not supported on selected printer</source>
+        <translation>Operação não suportada pela impressora selecionada</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>A impressora selecionada não é válida</translation>
+    </message>
+    <message>
+        <source>Printer is not currently printing</source>
+        <translation>A impressora não está a imprimir</translation>
+    </message>
+    <message>
+        <source>Printer index out of range</source>
+        <translation>Número de impressora fora do intervalo</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Impressão em curso</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ProjectFiles</name>
+    <message>
+        <source>Main pipeline files</source>
+        <translation>Ficheiros de conduta principal</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos os ficheiros</translation>
+    </message>
+    <message>
+        <source>Enter the project name</source>
+        <translation>Introduza o nome do projeto</translation>
+    </message>
+    <message>
+        <source>The project has changed. Would you like to save the changes?</source>
+        <translation>O projeto foi alterado. Deseja guardar as alterações?</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ProjectSheet</name>
+    <message>
+        <source>Water Source Elevation</source>
+        <translation>Cota da origem de água</translation>
+    </message>
+    <message>
+        <source>Storage Elevation</source>
+        <translation>Cota do reservatório</translation>
+    </message>
+    <message>
+        <source>Pipeline Length</source>
+        <translation>Comprimento da conduta</translation>
+    </message>
+    <message>
+        <source>Population</source>
+        <translation>População</translation>
+    </message>
+    <message>
+        <source>Water source elevation= </source>
+        <translation>Cota da origem de água = </translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PumpsWindow</name>
+    <message>
+        <source>Pumps information</source>
+        <translation>Catálogo de bombas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Add Graph</source>
+        <translation>Juntar curva</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Apagar linha</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Inserir linha</translation>
+    </message>
+    <message>
+        <source>%1 more pumps in %2 are kept but not shown</source>
+        <translation>Mais %1 bombas em %2 são guardadas mas não mostradas</translation>
+    </message>
+    <message>
+        <source>Main pipeline files</source>
+        <translation>Ficheiros de conduta principal</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos os ficheiros</translation>
+    </message>
+    <message>
+        <source>The file is now available</source>
+        <translation>O ficheiro já está disponível</translation>
+    </message>
+    <message>
+        <source>The file is not available. Check if the file exists yet</source>
+        <translation>O ficheiro não está disponível. Verifique se existe</translation>
+    </message>
+    <message>
+        <source>1 more pump in %2 is kept but not shown</source>
+        <translation>Mais 1 bomba em %2 é guardada mas não mostrada</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ReportExport</name>
+    <message>
+        <source>Untitled project</source>
+        <translation>Projeto sem título</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. A design report is a PDF file (.pdf)</source>
+        <translation>Não é possível criar o ficheiro «%1». Um relatório de projeto é um ficheiro PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Não é possível escrever o ficheiro «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::ResultWriter</name>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Pump description</source>
+        <translation>Descrição da bomba</translation>
+    </message>
+    <message>
+        <source>Tank description</source>
+        <translation>Descrição do reservatório</translation>
+    </message>
+    <message>
+        <source>Flow velocity (m/s)</source>
+        <translation>Velocidade de escoamento (m/s)</translation>
+    </message>
+    <message>
+        <source>Hydraulic gradient (m/km)</source>
+        <translation>Gradiente hidráulico (m/km)</translation>
+    </message>
+    <message>
+        <source>Operating flow (L/s)</source>
+        <translation>Caudal de funcionamento (L/s)</translation>
+    </message>
+    <message>
+        <source>Operating head (m)</source>
+        <translation>Altura de funcionamento (m)</translation>
+    </message>
+    <message>
+        <source>Hours at operating flow (h/day)</source>
+        <translation>Horas ao caudal de funcionamento (h/dia)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>error: </source>
+        <translation>erro: </translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::Sheet</name>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Pump discharge pipeline length</source>
+        <translation>Comprimento conduta elevatória</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Metro</translation>
+    </message>
+    <message>
+        <source>Water source elevation</source>
+        <translation>Cota da origem de água</translation>
+    </message>
+    <message>
+        <source>Storage elevation</source>
+        <translation>Cota do reservatório</translation>
+    </message>
+    <message>
+        <source>Population</source>
+        <translation>População</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Pessoas</translation>
+    </message>
+    <message>
+        <source>Pumping Time</source>
+        <translation>Tempo de bombagem</translation>
+    </message>
+    <message>
+        <source>Hours/day</source>
+        <translation>Horas/dia</translation>
+    </message>
+    <message>
+        <source>Daily Usage</source>
+        <translation>Consumo diário</translation>
+    </message>
+    <message>
+        <source>L/capita/day</source>
+        <translation>L/pess./dia</translation>
+    </message>
+    <message>
+        <source># people per tap</source>
+        <translation>N.º pessoas por torneira</translation>
+    </message>
+    <message>
+        <source>people</source>
+        <translation>pessoas</translation>
+    </message>
+    <message>
+        <source>Q design</source>
+        <translation>Caudal de projeto</translation>
+    </message>
+    <message>
+        <source>LPM</source>
+        <translation>L/min</translation>
+    </message>
+    <message>
+        <source>Nominal Diameter</source>
+        <translation>Diâmetro nominal</translation>
+    </message>
+    <message>
+        <source>HF</source>
+        <translation>Perda de carga</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Pumping Head</source>
+        <translation>Altura manométrica</translation>
+    </message>
+    <message>
+        <source>Theoretical Storage</source>
+        <translation>Armazenamento teórico</translation>
+    </message>
+    <message>
+        <source>M^3</source>
+        <translation>m³</translation>
+    </message>
+    <message>
+        <source>Pump</source>
+        <translation>Bomba</translation>
+    </message>
+    <message>
+        <source>Storage</source>
+        <translation>Reservatório</translation>
+    </message>
+    <message>
+        <source>Actual Storage</source>
+        <translation>Armazenamento real</translation>
+    </message>
+    <message>
+        <source>Estimated Actual Pumping Time</source>
+        <translation>Tempo real bombagem (est.)</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source># tapstand kits (6 taps)</source>
+        <translation>N.º kits de fontanários (6 torn.)</translation>
+    </message>
+    <message>
+        <source>%1 pump %2 model</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 Tank %2 M^3</source>
+        <translation>Reservatório %1 %2 m³</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::SheetChecks</name>
+    <message>
+        <source>No checks: the pump catalog no longer holds &quot;%1&quot;</source>
+        <translation>Sem verificações: o catálogo de bombas já não contém «%1»</translation>
+    </message>
+    <message>
+        <source>No checks: the tanks catalog no longer holds &quot;%1&quot;</source>
+        <translation>Sem verificações: o catálogo de reservatórios já não contém «%1»</translation>
+    </message>
+    <message>
+        <source>No checks: the results cannot be worked out again (%1)</source>
+        <translation>Sem verificações: não é possível recalcular os resultados (%1)</translation>
+    </message>
+    <message>
+        <source>No checks: the results no longer follow from the catalogs; calculate again</source>
+        <translation>Sem verificações: os resultados já não decorrem dos catálogos; calcule de novo</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::SheetLayout</name>
+    <message>
+        <source>Water Source Elevation= </source>
+        <translation>Cota da origem de água = </translation>
+    </message>
+    <message>
+        <source>Storage Elevation= </source>
+        <translation>Cota do reservatório = </translation>
+    </message>
+    <message>
+        <source>Pipeline Length= </source>
+        <translation>Comprimento da conduta = </translation>
+    </message>
+    <message>
+        <source>Population= </source>
+        <translation>População = </translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::SiteDesigner</name>
+    <message>
+        <source>%1 holds no usable pipe</source>
+        <translation>%1 não contém nenhuma conduta utilizável</translation>
+    </message>
+    <message>
+        <source>%1 has no &quot;Flow (L/s)&quot; and &quot;Head (m)&quot; columns: name a pump with --pump</source>
+        <translation>%1 não tem colunas «Flow (L/s)» e «Head (m)»: indique uma bomba com --pump</translation>
+    </message>
+    <message>
+        <source>%1 has no pump %2; its models are %3</source>
+        <translation>%1 não tem a bomba %2; os modelos são %3</translation>
+    </message>
+    <message>
+        <source>%1 holds no tank</source>
+        <translation>%1 não contém nenhum reservatório</translation>
+    </message>
+    <message>
+        <source>%1 has no tank %2; its types are %3</source>
+        <translation>%1 não tem o reservatório %2; os tipos são %3</translation>
+    </message>
+    <message>
+        <source>gravity supply: the storage is below the source, no pump needed</source>
+        <translation>abastecimento por gravidade: o reservatório está abaixo da origem, sem bomba</translation>
+    </message>
+    <message>
+        <source>pump: named</source>
+        <translation>bomba: indicada</translation>
+    </message>
+    <message>
+        <source>%1 L/s at %2 m (pumping head %3 m + %4 %)</source>
+        <translation>%1 L/s a %2 m (altura manométrica %3 m + %4 %)</translation>
+    </message>
+    <message>
+        <source>no catalog pump reaches %1</source>
+        <translation>nenhuma bomba do catálogo atinge %1</translation>
+    </message>
+    <message>
+        <source>pump: least power (%1 kW) of %2 reaching %3</source>
+        <translation>bomba: menor potência (%1 kW) de %2 que atingem %3</translation>
+    </message>
+    <message>
+        <source>pump: smallest flow of %1 reaching %2</source>
+        <translation>bomba: menor caudal de %1 que atingem %2</translation>
+    </message>
+    <message>
+        <source>%1 tanks round to 0 for a theoretical storage of %2 m³: choose a smaller tank</source>
+        <translation>%1: o número de reservatórios arredonda para 0 com um armazenamento teórico de %2 m³; escolha um reservatório mais pequeno</translation>
+    </message>
+    <message>
+        <source>tank: fewest tanks (%1) holding %2 m³</source>
+        <translation>reservatório: menos reservatórios (%1) que contêm %2 m³</translation>
+    </message>
+    <message>
+        <source>%1 (got %2)</source>
+        <translation>%1 (recebido %2)</translation>
+    </message>
+    <message>
+        <source>%1: blank line — row skipped</source>
+        <translation>%1: linha vazia — linha ignorada</translation>
+    </message>
+    <message>
+        <source>%1, %2: &apos;%3&apos; is not %4 — row skipped</source>
+        <translation>%1, %2: «%3» não é %4 — linha ignorada</translation>
+    </message>
+    <message>
+        <source>a positive number</source>
+        <translation>um número positivo</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>um número</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>em falta</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>não é um número</translation>
+    </message>
+    <message>
+        <source>must be greater than 0</source>
+        <translation>deve ser maior que 0</translation>
+    </message>
+    <message>
+        <source>must be at most 24 hours a day</source>
+        <translation>deve ser no máximo 24 horas por dia</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::SitesFile</name>
+    <message>
+        <source>standard input</source>
+        <translation>entrada padrão</translation>
+    </message>
+    <message>
+        <source>Cannot read the standard input</source>
+        <translation>Não é possível ler a entrada padrão</translation>
+    </message>
+    <message>
+        <source>%1: the file holds no line; expected captions, then one site a line</source>
+        <translation>%1: o ficheiro não contém nenhuma linha; esperados títulos e depois um local por linha</translation>
+    </message>
+    <message>
+        <source>%1: semicolon-separated with decimal commas, read as a European spreadsheet saves it</source>
+        <translation>%1: separado por ponto e vírgula com vírgula decimal, lido como uma folha de cálculo europeia o guarda</translation>
+    </message>
+    <message>
+        <source>%1: the file holds no site, only its caption line</source>
+        <translation>%1: o ficheiro não contém nenhum local, só a linha de títulos</translation>
+    </message>
+    <message>
+        <source>expected the captions Site and %1, in any order; a file without captions needs --no-header</source>
+        <translation>esperados os títulos Site e %1, por qualquer ordem; um ficheiro sem títulos precisa de --no-header</translation>
+    </message>
+    <message>
+        <source>%1 line 1: no known caption; %2</source>
+        <translation>%1 linha 1: nenhum título conhecido; %2</translation>
+    </message>
+    <message>
+        <source>%1 line 1: no column for %2; %3</source>
+        <translation>%1 linha 1: não há coluna para %2; %3</translation>
+    </message>
+    <message>
+        <source>%1 line 1: the input of column &quot;%2&quot; has a column already</source>
+        <translation>%1 linha 1: o dado da coluna «%2» já tem uma coluna</translation>
+    </message>
+    <message>
+        <source>%1 line 1: column %2 is not an input, ignored</source>
+        <translation>%1 linha 1: a coluna %2 não é um dado, ignorada</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::TanksWindow</name>
+    <message>
+        <source>Tanks information</source>
+        <translation>Catálogo de reservatórios</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 more tank types in %2 are kept but not shown</source>
+        <translation>Mais %1 tipos de reservatório em %2 são guardados mas não mostrados</translation>
+    </message>
+    <message>
+        <source>Select a data item</source>
+        <translation>Selecione uma linha</translation>
+    </message>
+    <message>
+        <source>1 more tank type in %2 is kept but not shown</source>
+        <translation>Mais 1 tipo de reservatório em %2 é guardado mas não mostrado</translation>
+    </message>
+</context>
 </TS>
