@@ -476,30 +476,8 @@ SiteResult SiteDesigner::design(const Site &site) const
 
 void SiteDesigner::designRoute(SiteResult &result, const RouteFile &file) const
 {
-    const DesignRecord &design = result.design;
-    const QList<RoutePoint> &points = file.points;
-    SiteRoute route;
-    route.points = points;
-    route.notices = file.notices;
-    // The operating point of the chosen pump; a pump without a rated duty at the
-    // design flow and the pumping head; by gravity the design flow.
-    RouteDuty &duty = route.duty;
-    duty.sourceElevation = double(design.inputs.sourceElevation);
-    duty.tankElevation = double(design.inputs.storageElevation);
-    duty.insideDiameter = design.insideDiameter;
-    duty.flow = design.designFlow;
-    if (result.pumpDuty && result.operatingPoint && result.operatingPoint->flow > 0) {
-        duty.flow = result.operatingPoint->flow;
-        duty.pumpHead = result.operatingPoint->head;
-        duty.pump = result.pumpDuty;
-    } else if (!result.gravity) {
-        duty.pumpHead = design.pumpingHead;
-    }
-    const qint32 pipe = design.pipeCatalogRow;
-    if (const std::optional<Extended> nominal = finiteNumber(pipes_.cell(PipeColumn::Nominal, pipe)))
-        route.rating = options_.ratings.find(pipes_.cell(PipeColumn::Material, pipe), double(*nominal));
-    route.analysis = analyseRoute(points, duty, route.rating);
-    route.checks = routeInputChecks(points, design.inputs) + routeChecks(route.analysis, duty, route.rating);
+    SiteRoute route = routeOfDesign(file, result.design, result.gravity, result.pumpDuty, result.operatingPoint,
+                                    pipeRatingOf(pipes_, result.design.pipeCatalogRow, options_.ratings));
     for (const DesignCheck &check : std::as_const(route.checks)) {
         if (check.outcome == CheckOutcome::Warning)
             result.warnings << check.message;

@@ -2,6 +2,7 @@
 
 #include "catalogfiles.h"
 #include "designchecks.h"
+#include "designroute.h"
 #include "designrecord.h"
 #include "operatingpoint.h"
 #include "piperatings.h"
@@ -39,22 +40,6 @@ struct Site {
     int unreadInput = 0;             // the first input the sites file could not read (InputRow::*), 0 for none
     TranslatableText unreadReason{}; // and why
     QString profile{};               // the file of the pipeline's route; empty: none
-};
-
-// A site's route as its profile file gives it, worked out for the design: the points,
-// the heads and findings along them, the chosen pipe's rating (none when the ratings
-// do not name it), the route's checks (against the inputs, then its own) and what the
-// reader noticed.
-struct SiteRoute {
-    QList<RoutePoint> points;
-    RouteDuty duty;
-    RouteAnalysis analysis;
-    std::optional<PipeRating> rating;
-    QList<DesignCheck> checks;
-    QStringList notices;
-
-    // A pump trips on this route and the pipe's wave speed is known.
-    bool surgeApplies() const { return !duty.gravity() && rating.has_value(); }
 };
 
 // One site designed: the calculation's record, the main window's ten result texts
