@@ -12,7 +12,12 @@ namespace {
 // Heads to the tenth of a metre, chainages to the metre.
 QString head(double metres)
 {
-    return QString::number(std::round(metres * 10) / 10, 'g', 15);
+    // One decimal, none when it is 0: what 'g' writes of a rounded value, without
+    // its costly shortest-digits search.
+    QString text = QString::number(std::round(metres * 10) / 10, 'f', 1);
+    if (text.endsWith(QLatin1String(".0")))
+        text.chop(2);
+    return text;
 }
 
 QString chainage(double metres)
@@ -28,18 +33,33 @@ QString chainages(const QList<double> &at)
     return texts.join(QStringLiteral(", "));
 }
 
+// What texts the checks carry: with CheckTexts::FindingsOnly a check that passes
+// without a message carries none (the command writes only findings), and no check
+// carries its requirement.
+struct RouteCheckTexts {
+    bool all = true;
+
+    // The requirement's words, made only when they are kept.
+    template <typename Make>
+    TranslatableText requirement(Make make) const
+    {
+        return all ? make() : TranslatableText();
+    }
+};
+
 DesignCheck check(const char *name, double value, double limit, CheckOutcome outcome, const TranslatableText &message,
-                  const TranslatableText &requirement)
+                  const TranslatableText &requirement, RouteCheckTexts texts)
 {
-    return {QCoreApplication::translate("quorvel::RouteChecks", name), value, limit, QStringLiteral("m"), outcome, message,
-            requirement.shown};
+    const bool named = texts.all || outcome != CheckOutcome::Pass || !message.isEmpty();
+    return {named ? QCoreApplication::translate("quorvel::RouteChecks", name) : QString(), value, limit,
+            QStringLiteral("m"), outcome, message, requirement.shown};
 }
 
-DesignCheck ratingCheck(const RouteAnalysis &route, const RouteDuty &duty, const PipeRating &rating)
+DesignCheck ratingCheck(const RouteAnalysis &route, const RouteDuty &duty, const PipeRating &rating, RouteCheckTexts texts)
 {
     const double limit = ratingHead(rating.ratedPressure);
-    const TranslatableText requirement = translatable("quorvel::RouteChecks", "at most the pipe's rating of %1 m (%2 bar)")
-                                             .arg(head(limit), QString::number(rating.ratedPressure, 'g', 15));
+    const TranslatableText requirement = texts.requirement([&] { return translatable("quorvel::RouteChecks", "at most the pipe's rating of %1 m (%2 bar)")
+                                             .arg(head(limit), QString::number(rating.ratedPressure, 'g', 15)); });
     const bool holds = route.highest.head <= limit;
     TranslatableText message;
     if (!holds && duty.gravity())
@@ -52,18 +72,18 @@ DesignCheck ratingCheck(const RouteAnalysis &route, const RouteDuty &duty, const
                                         "pressure class")
                       .arg(head(route.highest.head), chainage(route.highest.chainage), head(limit));
     return check(QT_TRANSLATE_NOOP("quorvel::RouteChecks", "pressure rating"), route.highest.head, limit, holds ? CheckOutcome::Pass : CheckOutcome::Fail, message,
-                 requirement);
+                 requirement, texts);
 }
 
-DesignCheck surgeRiseCheck(const RouteAnalysis &route, const RouteDuty &duty, const PipeRating &rating)
+DesignCheck surgeRiseCheck(const RouteAnalysis &route, const RouteDuty &duty, const PipeRating &rating, RouteCheckTexts texts)
 {
     const double limit = ratingHead(rating.ratedPressure);
-    const TranslatableText requirement = translatable("quorvel::RouteChecks", "pressure plus Joukowsky's rise a·V/g at most the "
+    const TranslatableText requirement = texts.requirement([&] { return translatable("quorvel::RouteChecks", "pressure plus Joukowsky's rise a·V/g at most the "
                                                                "pipe's rating of %1 m")
-                                             .arg(head(limit));
+                                             .arg(head(limit)); });
     if (duty.gravity())
         return check(QT_TRANSLATE_NOOP("quorvel::RouteChecks", "surge when the pump trips"), 0, limit, CheckOutcome::NotApplicable,
-                     translatable("quorvel::RouteChecks", "no pump: a gravity supply"), requirement);
+                     translatable("quorvel::RouteChecks", "no pump: a gravity supply"), requirement, texts);
     const bool holds = route.highestSurge.head <= limit;
     TranslatableText message;
     if (!holds)
@@ -73,15 +93,15 @@ DesignCheck surgeRiseCheck(const RouteAnalysis &route, const RouteDuty &duty, co
                       .arg(head(route.highestSurge.head), chainage(route.highestSurge.chainage), head(route.surgeRise),
                            QString::number(std::round(route.velocity * 100) / 100, 'g', 15), head(limit));
     return check(QT_TRANSLATE_NOOP("quorvel::RouteChecks", "surge when the pump trips"), route.highestSurge.head, limit,
-                 holds ? CheckOutcome::Pass : CheckOutcome::Warning, message, requirement);
+                 holds ? CheckOutcome::Pass : CheckOutcome::Warning, message, requirement, texts);
 }
 
-DesignCheck surgeFallCheck(const RouteAnalysis &route, const RouteDuty &duty)
+DesignCheck surgeFallCheck(const RouteAnalysis &route, const RouteDuty &duty, RouteCheckTexts texts)
 {
-    const TranslatableText requirement = translatable("quorvel::RouteChecks", "pressure less Joukowsky's fall above the vapour pressure");
+    const TranslatableText requirement = texts.requirement([&] { return translatable("quorvel::RouteChecks", "pressure less Joukowsky's fall above the vapour pressure"); });
     if (duty.gravity())
         return check(QT_TRANSLATE_NOOP("quorvel::RouteChecks", "pressure drop when the pump trips"), 0, 0, CheckOutcome::NotApplicable,
-                     translatable("quorvel::RouteChecks", "no pump: a gravity supply"), requirement);
+                     translatable("quorvel::RouteChecks", "no pump: a gravity supply"), requirement, texts);
     const double vapour = vapourPressureHead(route.lowestSurge.ground);
     const bool holds = route.lowestSurge.head > vapour;
     TranslatableText message;
@@ -90,13 +110,13 @@ DesignCheck surgeFallCheck(const RouteAnalysis &route, const RouteDuty &duty)
                                         "%3 m: the water column may part (a screen, not a transient simulation)")
                       .arg(head(route.lowestSurge.head), chainage(route.lowestSurge.chainage), head(vapour));
     return check(QT_TRANSLATE_NOOP("quorvel::RouteChecks", "pressure drop when the pump trips"), route.lowestSurge.head, vapour,
-                 holds ? CheckOutcome::Pass : CheckOutcome::Warning, message, requirement);
+                 holds ? CheckOutcome::Pass : CheckOutcome::Warning, message, requirement, texts);
 }
 
-DesignCheck clearanceCheck(const RouteAnalysis &route)
+DesignCheck clearanceCheck(const RouteAnalysis &route, RouteCheckTexts texts)
 {
     const double limit = RouteLimits::groundClearance;
-    const TranslatableText requirement = translatable("quorvel::RouteChecks", "at least %1 m above the ground everywhere").arg(head(limit));
+    const TranslatableText requirement = texts.requirement([&] { return translatable("quorvel::RouteChecks", "at least %1 m above the ground everywhere").arg(head(limit)); });
     TranslatableText message;
     if (!route.lowClearance.isEmpty()) {
         QStringList stretches;
@@ -107,77 +127,102 @@ DesignCheck clearanceCheck(const RouteAnalysis &route)
                       .arg(head(limit), stretches.join(QStringLiteral(", ")));
     }
     return check(QT_TRANSLATE_NOOP("quorvel::RouteChecks", "grade line above the ground"), route.lowestFlowing.head, limit,
-                 route.lowClearance.isEmpty() ? CheckOutcome::Pass : CheckOutcome::Fail, message, requirement);
+                 route.lowClearance.isEmpty() ? CheckOutcome::Pass : CheckOutcome::Fail, message, requirement, texts);
 }
 
 // A count of fittings with where they go, a pass that says it.
-DesignCheck fittingsCheck(const char *name, const QList<double> &at, const TranslatableText &where,
-                          const TranslatableText &requirement)
+template <typename Where>
+DesignCheck fittingsCheck(const char *name, const QList<double> &at, Where where, const TranslatableText &requirement,
+                          RouteCheckTexts texts)
 {
-    DesignCheck c = check(name, double(at.size()), 0, CheckOutcome::Pass, at.isEmpty() ? TranslatableText() : where,
-                          requirement);
+    DesignCheck c = check(name, double(at.size()), 0, CheckOutcome::Pass, at.isEmpty() ? TranslatableText() : where(),
+                          requirement, texts);
     c.unit.clear();
     return c;
 }
 
-// A value of the route against the typed one, within an allowed difference.
-DesignCheck agreement(const char *name, double route, double typed, double allowed, const TranslatableText &message,
-                      const TranslatableText &requirement)
+// A value of the route against the typed one, within an allowed difference; the
+// words are made only when they are kept.
+template <typename Message, typename Requirement>
+DesignCheck agreement(const char *name, double route, double typed, double allowed, Message message,
+                      Requirement requirement, RouteCheckTexts texts)
 {
     const bool holds = std::abs(route - typed) <= allowed;
-    return check(name, route, typed, holds ? CheckOutcome::Pass : CheckOutcome::Warning, holds ? TranslatableText() : message,
-                 requirement);
+    return check(name, route, typed, holds ? CheckOutcome::Pass : CheckOutcome::Warning,
+                 holds ? TranslatableText() : message(), texts.requirement(requirement), texts);
 }
 
 } // namespace
 
-QList<DesignCheck> routeInputChecks(const QList<RoutePoint> &route, const DesignInputs &inputs)
+QList<DesignCheck> routeInputChecks(const QList<RoutePoint> &route, const DesignInputs &inputs, CheckTexts which)
 {
+    const RouteCheckTexts texts{which == CheckTexts::All};
     const double source = double(inputs.sourceElevation), storage = double(inputs.storageElevation);
     const double typedLength = double(inputs.pipelineLength);
     const double first = route.first().elevation, last = route.last().elevation;
     const double length = route.last().chainage - route.first().chainage;
-    const QString tolerance = head(RouteTolerance::elevation);
-    return {agreement(QT_TRANSLATE_NOOP("quorvel::RouteChecks", "route's source elevation"), first, source,
-                      RouteTolerance::elevation,
-                      translatable("quorvel::RouteChecks", "the route starts at %1 m, the water source elevation is %2 m; "
-                                                           "the calculation keeps the typed elevation")
-                          .arg(head(first), head(source)),
-                      translatable("quorvel::RouteChecks", "within %1 m of the water source elevation").arg(tolerance)),
-            agreement(QT_TRANSLATE_NOOP("quorvel::RouteChecks", "route's storage elevation"), last, storage,
-                      RouteTolerance::elevation,
-                      translatable("quorvel::RouteChecks", "the route ends at %1 m, the storage elevation is %2 m; the "
-                                                           "calculation keeps the typed elevation")
-                          .arg(head(last), head(storage)),
-                      translatable("quorvel::RouteChecks", "within %1 m of the storage elevation").arg(tolerance)),
-            agreement(QT_TRANSLATE_NOOP("quorvel::RouteChecks", "route's length"), length, typedLength,
-                      RouteTolerance::length * typedLength,
-                      translatable("quorvel::RouteChecks", "the route is %1 m long, the pipeline length is %2 m; the "
-                                                           "calculation keeps the typed length")
-                          .arg(chainage(length), head(typedLength)),
-                      translatable("quorvel::RouteChecks", "within %1 % of the pipeline length")
-                          .arg(QString::number(RouteTolerance::length * 100)))};
+    const auto tolerance = [] { return head(RouteTolerance::elevation); };
+    return {agreement(
+                QT_TRANSLATE_NOOP("quorvel::RouteChecks", "route's source elevation"), first, source, RouteTolerance::elevation,
+                [&] {
+                    return translatable("quorvel::RouteChecks", "the route starts at %1 m, the water source elevation is "
+                                                                "%2 m; the calculation keeps the typed elevation")
+                        .arg(head(first), head(source));
+                },
+                [&] { return translatable("quorvel::RouteChecks", "within %1 m of the water source elevation").arg(tolerance()); },
+                texts),
+            agreement(
+                QT_TRANSLATE_NOOP("quorvel::RouteChecks", "route's storage elevation"), last, storage, RouteTolerance::elevation,
+                [&] {
+                    return translatable("quorvel::RouteChecks", "the route ends at %1 m, the storage elevation is %2 m; the "
+                                                                "calculation keeps the typed elevation")
+                        .arg(head(last), head(storage));
+                },
+                [&] { return translatable("quorvel::RouteChecks", "within %1 m of the storage elevation").arg(tolerance()); },
+                texts),
+            agreement(
+                QT_TRANSLATE_NOOP("quorvel::RouteChecks", "route's length"), length, typedLength,
+                RouteTolerance::length * typedLength,
+                [&] {
+                    return translatable("quorvel::RouteChecks", "the route is %1 m long, the pipeline length is %2 m; the "
+                                                                "calculation keeps the typed length")
+                        .arg(chainage(length), head(typedLength));
+                },
+                [&] {
+                    return translatable("quorvel::RouteChecks", "within %1 % of the pipeline length")
+                        .arg(QString::number(RouteTolerance::length * 100));
+                },
+                texts)};
 }
 
-QList<DesignCheck> routeChecks(const RouteAnalysis &route, const RouteDuty &duty, const std::optional<PipeRating> &rating)
+QList<DesignCheck> routeChecks(const RouteAnalysis &route, const RouteDuty &duty, const std::optional<PipeRating> &rating,
+                               CheckTexts which)
 {
+    const RouteCheckTexts texts{which == CheckTexts::All};
     QList<DesignCheck> checks;
     if (rating) {
-        checks << ratingCheck(route, duty, *rating) << surgeRiseCheck(route, duty, *rating) << surgeFallCheck(route, duty);
+        checks << ratingCheck(route, duty, *rating, texts) << surgeRiseCheck(route, duty, *rating, texts)
+               << surgeFallCheck(route, duty, texts);
     } else {
         const TranslatableText none = translatable("quorvel::RouteChecks", "the pipe has no rating in the pipe ratings");
         for (const char *name : {QT_TRANSLATE_NOOP("quorvel::RouteChecks", "pressure rating"),
                                  QT_TRANSLATE_NOOP("quorvel::RouteChecks", "surge when the pump trips"),
                                  QT_TRANSLATE_NOOP("quorvel::RouteChecks", "pressure drop when the pump trips")})
-            checks << check(name, 0, 0, CheckOutcome::NotApplicable, none, none);
+            checks << check(name, 0, 0, CheckOutcome::NotApplicable, none, texts.all ? none : TranslatableText(), texts);
     }
-    return checks + QList<DesignCheck>{clearanceCheck(route),
+    return checks + QList<DesignCheck>{clearanceCheck(route, texts),
             fittingsCheck(QT_TRANSLATE_NOOP("quorvel::RouteChecks", "air valves"), route.highPoints,
-                          translatable("quorvel::RouteChecks", "air valves at the high points at %1 m").arg(chainages(route.highPoints)),
-                          translatable("quorvel::RouteChecks", "one at each high point")),
+                          [&] {
+                              return translatable("quorvel::RouteChecks", "air valves at the high points at %1 m")
+                                  .arg(chainages(route.highPoints));
+                          },
+                          texts.requirement([] { return translatable("quorvel::RouteChecks", "one at each high point"); }), texts),
             fittingsCheck(QT_TRANSLATE_NOOP("quorvel::RouteChecks", "washouts"), route.lowPoints,
-                          translatable("quorvel::RouteChecks", "washouts at the low points at %1 m").arg(chainages(route.lowPoints)),
-                          translatable("quorvel::RouteChecks", "one at each low point"))};
+                          [&] {
+                              return translatable("quorvel::RouteChecks", "washouts at the low points at %1 m")
+                                  .arg(chainages(route.lowPoints));
+                          },
+                          texts.requirement([] { return translatable("quorvel::RouteChecks", "one at each low point"); }), texts)};
 }
 
 } // namespace quorvel

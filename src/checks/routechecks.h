@@ -15,7 +15,10 @@ namespace quorvel {
 // the ground (a failure where the pipe would run under vacuum), and the air valves
 // and washouts the high and low points need (passes that name their chainages).
 // Without a rating the checks that need it do not apply.
-QList<DesignCheck> routeChecks(const RouteAnalysis &route, const RouteDuty &duty, const std::optional<PipeRating> &rating);
+// With CheckTexts::FindingsOnly no check carries its requirement and a pass without
+// a message carries no name (as the design's checks for the command).
+QList<DesignCheck> routeChecks(const RouteAnalysis &route, const RouteDuty &duty, const std::optional<PipeRating> &rating,
+                               CheckTexts texts = CheckTexts::All);
 
 // How far a route may stray from the typed inputs before it is said: a GPS's
 // elevations are good to a few metres, a walked track's length to a few hundredths.
@@ -27,6 +30,7 @@ struct RouteTolerance {
 // The route against the typed inputs, which the calculation keeps using: its first
 // point's elevation against the source's, its last point's against the storage's,
 // its length against the pipeline's; a warning each beyond the tolerance.
-QList<DesignCheck> routeInputChecks(const QList<RoutePoint> &route, const DesignInputs &inputs);
+QList<DesignCheck> routeInputChecks(const QList<RoutePoint> &route, const DesignInputs &inputs,
+                                    CheckTexts texts = CheckTexts::All);
 
 } // namespace quorvel

@@ -20,7 +20,10 @@ struct TranslatableText {
     // The English source text and its translation in the context.
     static TranslatableText of(const char *context, const char *sourceText)
     {
-        return {QString::fromUtf8(sourceText), QCoreApplication::translate(context, sourceText)};
+        TranslatableText text{QString::fromUtf8(sourceText), QCoreApplication::translate(context, sourceText)};
+        if (text.shown == text.english)
+            text.shown = text.english; // untranslated: one string serves both
+        return text;
     }
 
     bool isEmpty() const { return english.isEmpty(); }
@@ -28,7 +31,11 @@ struct TranslatableText {
     template <typename... Args>
     TranslatableText arg(const Args &...args) const
     {
-        return {english.arg(englishOf(args)...), shown.arg(shownOf(args)...)};
+        QString filled = english.arg(englishOf(args)...);
+        // Untranslated text and arguments (English, a plain text): filled once for both.
+        if (untranslated() && (untranslated(args) && ...))
+            return {filled, filled};
+        return {std::move(filled), shown.arg(shownOf(args)...)};
     }
 
     TranslatableText &operator+=(const TranslatableText &more)
@@ -39,6 +46,13 @@ struct TranslatableText {
     }
 
 private:
+    // The shown text is the English one, as of() and arg() share it; compared by
+    // contents only when the strings differ.
+    bool untranslated() const { return shown.constData() == english.constData() || shown == english; }
+    static bool untranslated(const TranslatableText &t) { return t.untranslated(); }
+    static bool untranslated(const QString &) { return true; }
+    static bool untranslated(std::integral auto) { return true; }
+
     static const QString &englishOf(const TranslatableText &t) { return t.english; }
     static const QString &englishOf(const QString &s) { return s; }
     static QString englishOf(std::integral auto n) { return QString::number(n); }

@@ -17,7 +17,7 @@ std::optional<PipeRating> pipeRatingOf(const CellTable &pipes, qint32 pipeRow, c
 
 SiteRoute routeOfDesign(const RouteFile &file, const DesignRecord &design, bool gravity,
                         const std::optional<PumpDuty> &pumpDuty, const std::optional<OperatingPoint> &operatingPoint,
-                        const std::optional<PipeRating> &rating)
+                        const std::optional<PipeRating> &rating, CheckTexts texts)
 {
     SiteRoute route;
     route.points = file.points;
@@ -36,7 +36,7 @@ SiteRoute routeOfDesign(const RouteFile &file, const DesignRecord &design, bool 
     }
     route.rating = rating;
     route.analysis = analyseRoute(route.points, duty, rating);
-    route.checks = routeInputChecks(route.points, design.inputs) + routeChecks(route.analysis, duty, rating);
+    route.checks = routeInputChecks(route.points, design.inputs, texts) + routeChecks(route.analysis, duty, rating, texts);
     return route;
 }
 

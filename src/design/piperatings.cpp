@@ -35,7 +35,7 @@ PipeRatings PipeRatings::read(const QString &path)
     const QList<TextRecord> records = splitRecords(text);
     const auto fieldsOf = [&](const TextRecord &r) { return splitFields(QStringView(text).mid(r.start, r.length), u','); };
     qsizetype columns[Columns];
-    const QStringList found = records.isEmpty() ? QStringList() : fieldsOf(records.first());
+    const QStringList found = records.isEmpty() ? QStringList() : normalCaptions(fieldsOf(records.first()));
     for (int k = 0; k < Columns; ++k)
         columns[k] = captionColumn(found, {normalCaption(QString::fromLatin1(captions[k]))});
     for (const int k : {Material, Pressure, WaveSpeed}) {

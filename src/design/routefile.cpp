@@ -17,9 +17,11 @@ namespace quorvel {
 namespace {
 
 // A number as a route file writes it, in its decimal convention; none for anything else.
-std::optional<double> numberIn(const QString &field, bool decimalComma)
+std::optional<double> numberIn(QStringView field, bool decimalComma)
 {
-    const std::optional<QString> text = decimalComma ? decimalCommaNumber(field) : field;
+    if (!decimalComma)
+        return fileNumber(field);
+    const std::optional<QString> text = decimalCommaNumber(field.toString());
     return text ? fileNumber(*text) : std::nullopt;
 }
 
@@ -30,7 +32,7 @@ const char *const elevationCaptions[] = {"Elevation", "Ground elevation", "Altit
 
 // The captions as compared, made once.
 template <std::size_t n>
-QStringList normalCaptions(const char *const (&known)[n])
+QStringList knownCaptions(const char *const (&known)[n])
 {
     QStringList normal;
     for (const char *k : known)
@@ -65,16 +67,13 @@ RouteFile readCsv(const QString &file, const QString &text)
                                                             "European spreadsheet saves it")
                              .arg(file)
                              .shown;
-    const auto fieldsOf = [&](const TextRecord &r) {
-        return splitFields(QStringView(text).mid(r.start, r.length), delimiter);
-    };
-
     // The captions, or two number columns without them.
-    const QStringList captions = fieldsOf(records.first());
-    static const QStringList distances = normalCaptions(distanceCaptions);
-    static const QStringList elevations = normalCaptions(elevationCaptions);
-    qsizetype distanceColumn = captionColumn(captions, distances);
-    qsizetype elevationColumn = captionColumn(captions, elevations);
+    const QStringList captions = splitFields(first, delimiter);
+    static const QStringList distances = knownCaptions(distanceCaptions);
+    static const QStringList elevations = knownCaptions(elevationCaptions);
+    const QStringList normal = normalCaptions(captions);
+    qsizetype distanceColumn = captionColumn(normal, distances);
+    qsizetype elevationColumn = captionColumn(normal, elevations);
     qsizetype firstPoint = 1;
     QList<TranslatableText> columnNames{TranslatableText::plain(captions.value(distanceColumn).trimmed()),
                                         TranslatableText::plain(captions.value(elevationColumn).trimmed())};
@@ -91,19 +90,20 @@ RouteFile readCsv(const QString &file, const QString &text)
                                                                         : translatable("quorvel::RouteFile", "the elevation")));
     }
 
+    route.points.reserve(records.size() - firstPoint);
     for (qsizetype i = firstPoint; i < records.size(); ++i) {
-        const QStringList fields = fieldsOf(records[i]);
-        if (std::all_of(fields.begin(), fields.end(), [](const QString &f) { return f.trimmed().isEmpty(); }))
+        const RecordFields fields(QStringView(text).mid(records[i].start, records[i].length), delimiter);
+        if (fields.blank())
             continue; // a row of empty cells, as spreadsheets end an export
         const int line = records[i].line;
         double values[2] = {};
         for (int k = 0; k < 2; ++k) {
-            const QString field = fields.value(k == 0 ? distanceColumn : elevationColumn);
+            const QStringView field = fields.value(k == 0 ? distanceColumn : elevationColumn);
             const std::optional<double> value = numberIn(field, european);
             if (!value || !std::isfinite(*value))
                 throw Error(translatable("quorvel::RouteFile", "%1 line %2, %3: '%4' is not a finite number")
                                 .arg(TranslatableText::plain(file), TranslatableText::plain(QString::number(line)), columnNames[k],
-                                     TranslatableText::plain(field.trimmed())));
+                                     TranslatableText::plain(field.trimmed().toString())));
             values[k] = *value;
         }
         checkRising(file, line, columnNames[0], route.points, values[0]);

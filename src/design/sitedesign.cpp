@@ -477,7 +477,8 @@ SiteResult SiteDesigner::design(const Site &site) const
 void SiteDesigner::designRoute(SiteResult &result, const RouteFile &file) const
 {
     SiteRoute route = routeOfDesign(file, result.design, result.gravity, result.pumpDuty, result.operatingPoint,
-                                    pipeRatingOf(pipes_, result.design.pipeCatalogRow, options_.ratings));
+                                    pipeRatingOf(pipes_, result.design.pipeCatalogRow, options_.ratings),
+                                    options_.checkTexts ? CheckTexts::All : CheckTexts::FindingsOnly);
     for (const DesignCheck &check : std::as_const(route.checks)) {
         if (check.outcome == CheckOutcome::Warning)
             result.warnings << check.message;

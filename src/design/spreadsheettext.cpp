@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <utility>
 
@@ -44,9 +45,21 @@ const std::pair<const char *, const char *> synonyms[] = {
 // tap" are one caption.
 QString normalCaption(const QString &caption)
 {
-    static const QRegularExpression units(QStringLiteral("[(\\[][^)\\]]*[)\\]]"));
-    QString text = caption;
-    text.remove(units);
+    // Units in brackets left out: from an opening bracket to the next closing one.
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption[i];
+        if (c == u'(' || c == u'[') {
+            qsizetype close = i + 1;
+            while (close < caption.size() && caption[close] != u')' && caption[close] != u']')
+                ++close;
+            if (close < caption.size()) {
+                i = close;
+                continue;
+            }
+        }
+        text += c;
+    }
     QString normal;
     for (const QString &word : captionWords(text)) {
         const auto synonym = std::find_if(std::begin(synonyms), std::end(synonyms),
@@ -157,17 +170,73 @@ QStringList splitFields(QStringView record, QChar delimiter)
     return fields;
 }
 
+RecordFields::RecordFields(QStringView record, QChar delimiter)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < record.size(); ++i) {
+        const QChar c = record[i];
+        if (c == u'"') { // quoted fields: unquoted by splitFields, kept here
+            fields_.clear();
+            unquoted_ = splitFields(record, delimiter);
+            for (const QString &field : std::as_const(unquoted_))
+                fields_.append(field);
+            return;
+        }
+        if (c == delimiter) {
+            fields_.append(record.sliced(start, i - start));
+            start = i + 1;
+        }
+    }
+    fields_.append(record.sliced(start));
+}
+
+bool RecordFields::blank() const
+{
+    return std::all_of(fields_.begin(), fields_.end(), [](QStringView f) { return f.trimmed().isEmpty(); });
+}
+
 std::optional<double> fileNumber(QStringView text)
 {
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    // Plain decimals, by far the most of a file's numbers, are read by the standard
+    // library: Qt's reading costs several times as much. Anything else (a sign
+    // from_chars does not take, words such as "inf", out of range) is read by Qt as
+    // before, so both accept the same texts.
+    char plain[32];
+    const qsizetype size = text.size();
+    bool simple = size > 0 && size <= qsizetype(sizeof plain) && text.front() != u'+';
+    for (qsizetype i = 0; simple && i < size; ++i) {
+        const char16_t c = text[i].unicode();
+        simple = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'e' || c == u'E';
+        plain[i] = char(c);
+    }
+    if (simple) {
+        double value = 0;
+        const auto [end, error] = std::from_chars(plain, plain + size, value);
+        if (error == std::errc() && end == plain + size)
+            return value;
+    }
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok ? std::optional(value) : std::nullopt;
 }
 
-qsizetype captionColumn(const QStringList &captions, const QStringList &knownNormal)
+QStringList normalCaptions(const QStringList &captions)
 {
-    for (qsizetype c = 0; c < captions.size(); ++c) {
-        if (knownNormal.contains(normalCaption(captions[c])))
+    QStringList normal;
+    normal.reserve(captions.size());
+    for (const QString &caption : captions)
+        normal << normalCaption(caption);
+    return normal;
+}
+
+qsizetype captionColumn(const QStringList &normalFileCaptions, const QStringList &knownNormal)
+{
+    for (qsizetype c = 0; c < normalFileCaptions.size(); ++c) {
+        if (knownNormal.contains(normalFileCaptions[c]))
             return c;
     }
     return -1;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QStringView>
 
 #include <optional>
@@ -33,6 +34,24 @@ QList<TextRecord> splitRecords(const QString &text);
 // The fields of one record by the quoting rules above.
 QStringList splitFields(QStringView record, QChar delimiter);
 
+// The fields of one record as views, for reading many records without copies: views
+// of the record itself when it holds no quote (most records), else of the fields
+// splitFields unquotes, which it keeps. Valid while the record's text is.
+class RecordFields {
+public:
+    RecordFields(QStringView record, QChar delimiter);
+
+    qsizetype size() const { return fields_.size(); }
+    // The field, empty beyond the last.
+    QStringView value(qsizetype i) const { return i >= 0 && i < fields_.size() ? fields_[i] : QStringView(); }
+    // Every field blank: a row of empty cells, as spreadsheets end an export.
+    bool blank() const;
+
+private:
+    QStringList unquoted_;
+    QVarLengthArray<QStringView, 8> fields_;
+};
+
 // Counts a character outside quotes.
 qsizetype countOutsideQuotes(QStringView text, QChar wanted);
 
@@ -51,8 +70,11 @@ std::optional<QString> decimalCommaNumber(const QString &text);
 // around it ignored; none for anything else.
 std::optional<double> fileNumber(QStringView text);
 
-// The first column whose caption is one of the known ones (given as normalCaption
-// makes them); -1 for none.
-qsizetype captionColumn(const QStringList &captions, const QStringList &knownNormal);
+// A file's captions as normalCaption makes them, to be matched by captionColumn.
+QStringList normalCaptions(const QStringList &captions);
+
+// The first column whose normal caption is one of the known ones (both as
+// normalCaption makes them); -1 for none.
+qsizetype captionColumn(const QStringList &normalFileCaptions, const QStringList &knownNormal);
 
 } // namespace quorvel

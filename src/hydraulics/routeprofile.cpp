@@ -138,6 +138,7 @@ RouteAnalysis analyseRoute(const QList<RoutePoint> &route, const RouteDuty &duty
     std::optional<double> shutOff;
     if (duty.pump)
         shutOff = duty.sourceElevation + pumpHead(*duty.pump, 0);
+    a.points.reserve(route.size());
     for (const RoutePoint &p : route)
         a.points.append({p.chainage, p.elevation, start - a.gradient * (p.chainage - route.first().chainage), standing,
                          shutOff});

@@ -1,6 +1,7 @@
 #include "error.h"
 #include "piperatings.h"
 #include "routefile.h"
+#include "spreadsheettext.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -105,6 +106,31 @@ private slots:
 
     // The shipped ratings: every pipe of the shipped catalog has one, plastic pipes by
     // class for any size; a pipe no row names has none.
+    // Numbers as files write them; the fast reading of plain decimals accepts what
+    // Qt's reading does and nothing more.
+    void fileNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value"); // NaN: not a number
+        const double none = std::nan("");
+        const std::pair<const char *, double> rows[] = {
+            {" 12.5 ", 12.5}, {"-0.25", -0.25}, {"+3", 3}, {".5", 0.5}, {"7.", 7}, {"1e3", 1000}, {"2.5E-2", 0.025},
+            {"1,5", none}, {"1.5e", none}, {"--1", none}, {"", none}, {"1 000", none}, {"12345678901234567890123456789012345", 1.2345678901234568e34},
+            {"1e999", none}, {"abc", none}};
+        for (const auto &[text, value] : rows)
+            QTest::newRow(text) << QString::fromLatin1(text) << value;
+    }
+
+    void fileNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        const std::optional<double> read = fileNumber(text);
+        QCOMPARE(read.has_value(), !std::isnan(value));
+        if (read)
+            QCOMPARE(*read, value);
+    }
+
     void shippedRatings_data()
     {
         QTest::addColumn<QString>("material");
