@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chartframe.h"
 #include "designrecord.h"
 #include "operatingpoint.h"
 
@@ -8,7 +9,6 @@
 #include <QRectF>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QPainter;
@@ -57,22 +57,6 @@ struct DutyChart {
 std::optional<DutyChart> dutyChartOf(const DesignRecord &design, bool gravity, const std::optional<PumpDuty> &pump,
                                      const std::optional<OperatingPoint> &point);
 
-// One axis: from low to high in steps of 1, 2 or 5 x 10^k, both ends on a step.
-struct ChartAxis {
-    double low = 0;
-    double high = 1;
-    double step = 1;
-
-    int steps() const;
-    QList<double> ticks() const;
-    // A tick's value to the decimals its step needs.
-    QString label(double value) const;
-};
-
-// The axis over low..high with the smallest nice step that needs no more than
-// maxSteps steps.
-ChartAxis niceAxis(double low, double high, int maxSteps);
-
 // Where the chart's parts go in a box, in the box's device units: the plot area, the
 // axes' ranges and ticks sized to the room the labels' font leaves, and the legend's
 // entries in rows under the flow axis.
@@ -90,38 +74,27 @@ public:
     DutyChartLayout(const DutyChart &chart, const QRectF &box, const QFontMetricsF &metrics,
                     Qt::LayoutDirection direction = Qt::LeftToRight);
 
-    const QRectF &plot() const { return plot_; }
-    const ChartAxis &flowAxis() const { return flowAxis_; }
-    const ChartAxis &headAxis() const { return headAxis_; }
+    const QRectF &plot() const { return frame_.plot(); }
+    const ChartAxis &flowAxis() const { return frame_.xAxis(); }
+    const ChartAxis &headAxis() const { return frame_.yAxis(); }
     const QList<LegendPlace> &legend() const { return legend_; }
-    double lineHeight() const { return line_; }
-    double tickLength() const { return tickLength_; }
+    double lineHeight() const { return frame_.lineHeight(); }
+    double tickLength() const { return frame_.tickLength(); }
     // Where the flow axis title's line and the head axis title's (upright) line go.
-    const QRectF &flowTitle() const { return flowTitle_; }
-    const QRectF &headTitle() const { return headTitle_; }
+    const QRectF &flowTitle() const { return frame_.xTitle(); }
+    const QRectF &headTitle() const { return frame_.yTitle(); }
+    const ChartFrame &frame() const { return frame_; }
 
-    QPointF toDevice(double flow, double head) const;
+    QPointF toDevice(double flow, double head) const { return frame_.toDevice(flow, head); }
 
     static QString itemName(ChartItem item, bool gravity);
     static QString flowTitleText();
     static QString headTitleText();
 
 private:
-    void placeLegend(const DutyChart &chart, const QRectF &box, const QFontMetricsF &metrics, Qt::LayoutDirection direction);
-
-    QRectF plot_;
-    ChartAxis flowAxis_;
-    ChartAxis headAxis_;
+    ChartFrame frame_;
     QList<LegendPlace> legend_;
-    double line_ = 0;
-    double tickLength_ = 0;
-    QRectF flowTitle_;
-    QRectF headTitle_;
 };
-
-// Draws one of the chart's upright texts into a box with QPainter::drawText's flags,
-// in the painter's font and pen: a report draws them with its page's other texts.
-using ChartTextDrawer = std::function<void(const QRectF &box, int flags, const QString &words)>;
 
 // Draws the chart into the box with plain painter calls, in the painter's device
 // units (a window, an image, a PDF page); text in the report's font at fontPoints,
