@@ -148,7 +148,13 @@ RouteAnalysis analyseRoute(const QList<RoutePoint> &route, const RouteDuty &duty
     a.lowestFlowing.head = a.lowestSurge.head = none;
     double leastAboveVapour = none;
     const double length = route.last().chainage - route.first().chainage;
-    for (const RouteHeads &h : std::as_const(a.points)) {
+    // Where the pipe meets free water its pressure comes down to nothing in any design:
+    // the least pressure is sought between (or, with no point between, anywhere).
+    const qsizetype firstInside = duty.gravity() ? 1 : 0, lastInside = a.points.size() - 2;
+    const bool anyInside = firstInside <= lastInside;
+    for (qsizetype i = 0; i < a.points.size(); ++i) {
+        const RouteHeads &h = a.points[i];
+        const bool inside = !anyInside || (i >= firstInside && i <= lastInside);
         const double flowing = h.flowing - h.ground;
         // The surge is whole at the pump and nothing at the tank, whose level holds
         // the head: in between it is taken to fall off in a straight line.
@@ -156,7 +162,7 @@ RouteAnalysis analyseRoute(const QList<RoutePoint> &route, const RouteDuty &duty
         const double most = std::max({flowing, h.standing - h.ground, h.shutOff.value_or(-none) - h.ground});
         if (most > a.highest.head)
             a.highest = {most, h.chainage, h.ground};
-        if (flowing < a.lowestFlowing.head)
+        if (inside && flowing < a.lowestFlowing.head)
             a.lowestFlowing = {flowing, h.chainage, h.ground};
         if (flowing + surge > a.highestSurge.head)
             a.highestSurge = {flowing + surge, h.chainage, h.ground};

@@ -84,7 +84,10 @@ struct RouteAnalysis {
     double surgeRise = 0; // m: Joukowsky's a·ΔV/g for the flow stopping at once; 0 by gravity
 
     PressureAt highest;         // of the flowing, static and shut-off pressures
-    PressureAt lowestFlowing;   // the grade line's least height above the ground
+    // The grade line's least height above the ground, where the pipe does not meet
+    // free water (the tank's inlet; by gravity the source), whose pressure is nothing
+    // in any design; over every point when no other is left.
+    PressureAt lowestFlowing;
     // The flowing pressure plus or less the surge, whole at the pump and falling off
     // in a straight line to nothing at the tank, whose level holds the head; the
     // lowest is the one least above the vapour pressure.

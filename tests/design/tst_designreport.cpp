@@ -1,6 +1,7 @@
 #include "designreport.h"
 #include "error.h"
 #include "files.h"
+#include "routechecks.h"
 
 #include <QDate>
 #include <QDir>
@@ -138,6 +139,36 @@ private slots:
             QVERIFY2(text.contains(expected), qPrintable(expected + " missing in:\n" + text));
         for (const QString &unexpected : absent)
             QVERIFY2(!text.contains(unexpected), qPrintable(unexpected + " shown in:\n" + text));
+    }
+
+    // A site with a route gets its profile page after its own: the chart's titles,
+    // what the route asks of the pipe, the route's checks (on that page only) and how
+    // they are worked out.
+    void routePage()
+    {
+        REQUIRE_POPPLER();
+        SiteResult r = designedSite();
+        SiteRoute route;
+        route.points = {{0, 310}, {500, 352}, {800, 340}, {1200, 365}};
+        route.duty = {310, 365, 102.3, 3.25, 70, PumpDuty{3.5, 60}};
+        route.rating = PipeRating{10, 300};
+        route.analysis = analyseRoute(route.points, route.duty, route.rating);
+        route.checks = routeChecks(route.analysis, route.duty, route.rating);
+        r.checks += route.checks;
+        r.route = route;
+        const QString pdf = dir_.filePath("route.pdf");
+        writeReport(pdf, {r});
+        QVERIFY(poppler("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2\\n")));
+        const QString site = poppler("pdftotext", {"-f", "1", "-l", "1", pdf, "-"}).simplified();
+        const QString profile = poppler("pdftotext", {"-f", "2", "-l", "2", "-layout", pdf, "-"}).simplified();
+        QVERIFY2(site.contains("people per tap") && !site.contains("pressure rating"), qPrintable(site));
+        const QStringList shown{"Pipeline profile: Kibera North", "Page 2 of 2", "Chainage (m)", "Elevation (m)",
+                                "Route 4 points over 1200 m, from 310 m to 365 m above sea level",
+                                "Pipe rating 10 bar (102.2 m), pressure wave 300 m/s", "Air valves 500 m", "Washouts 800 m",
+                                "Checks of the route", "pressure rating", "grade line above the ground", "air valves 1",
+                                "a screen, not a transient simulation"};
+        for (const QString &expected : shown)
+            QVERIFY2(profile.contains(expected), qPrintable(expected + " missing in:\n" + profile));
     }
 
     // Many sites cost their text and lines: the schematic, on every page, is one

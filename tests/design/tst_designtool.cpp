@@ -490,7 +490,7 @@ private slots:
                            "\"rating\":{\"pressure\":20.7,\"waveSpeed\":1372}", "air valves at the high points at 500 m"}
             << "";
         QTest::newRow("CSV columns") << hill << QStringList{"--csv"} + site << 0
-            << QStringList{",93.33,0.00,1,86.75,"} << ""; // the shut-off pressure, 4/3 of 70 m
+            << QStringList{",93.33,12.49,1,86.75,"} << ""; // the shut-off pressure, 4/3 of 70 m; the least pressure short of the tank
         QTest::newRow("a ridge above the grade line") << QByteArray("Distance,Elevation\n0,100\n500,140\n1000,130\n")
             << QStringList{"--json"} + site << 1 << QStringList{"\"designed\":false"}
             << "not designed: grade line less than 2 m above the ground from";
@@ -535,7 +535,7 @@ private slots:
         const Run run = designTool({"--csv", "--database", shipped, sites.fileName()});
         QCOMPARE(run.exitCode, 0);
         const QList<QByteArray> lines = run.out.split('\n');
-        QVERIFY2(lines.value(1).contains(",93.33,0.00,0,"), lines.value(1).constData()); // no high point on a straight climb
+        QVERIFY2(lines.value(1).contains(",93.33,34.98,0,"), lines.value(1).constData()); // no high point on a straight climb; least pressure at the pump
         QVERIFY2(lines.value(2).contains("3.51,,,,,"), lines.value(2).constData());       // no profile, no columns
     }
 

@@ -130,7 +130,8 @@ private slots:
         const RouteAnalysis a = analyseRoute(routeOf({{0, 100}, {500, 125}, {1000, 150}}), duty, rating);
         QVERIFY(std::abs(a.surgeRise - waveSpeed * 1.01859 / 9.80665) < 0.01);
         QVERIFY(std::abs(a.highest.head - (53 + loss)) < 1e-9 && a.highest.chainage == 0);
-        QVERIFY(std::abs(a.lowestFlowing.head - 3) < 1e-9 && a.lowestFlowing.chainage == 1000);
+        // The tank's end (3 m) is free water: the least pressure is the one between.
+        QVERIFY(std::abs(a.lowestFlowing.head - (28 + loss / 2)) < 1e-9 && a.lowestFlowing.chainage == 500);
         QList<int> outcomes;
         for (const DesignCheck &c : routeChecks(a, duty, rating)) {
             outcomes << int(c.outcome);

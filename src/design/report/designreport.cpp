@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <optional>
 
 namespace quorvel {
@@ -113,7 +114,8 @@ void DesignReport::finish()
     // Sites of one report share their assumptions: with more than one, a first page
     // states them once instead of on every page.
     const bool assumptionsFirst = d.sites.size() > 1;
-    printing.pages = int(d.sites.size()) + (assumptionsFirst ? 1 : 0) + (d.summary ? 1 : 0)
+    const auto routes = std::count_if(d.sites.begin(), d.sites.end(), [](const SiteResult &s) { return s.route.has_value(); });
+    printing.pages = int(d.sites.size() + routes) + (assumptionsFirst ? 1 : 0) + (d.summary ? 1 : 0)
                    + reportpages::failurePages(d.writer, d.failures);
     if (assumptionsFirst) {
         d.newPage();
@@ -124,6 +126,11 @@ void DesignReport::finish()
         d.newPage();
         printing.page = d.page;
         reportpages::drawSite(printing, site);
+        if (site.route) {
+            d.newPage();
+            printing.page = d.page;
+            reportpages::drawRoute(printing, site);
+        }
     }
     for (int first = 0; first < d.failures.size();) {
         d.newPage();

@@ -2,6 +2,7 @@
 
 #include "designchecks.h"
 #include "dutychart.h"
+#include "profilechart.h"
 #include "sheetlayout.h"
 #include "pagetext.h"
 #include "reportfont.h"
@@ -26,6 +27,7 @@ constexpr double headerMm = 16;   // title, subtitle and rule
 constexpr double footerMm = 7;    // rule and one line
 constexpr double leftColumnMm = 100;
 constexpr double chartHeightMm = 55;
+constexpr double profileChartHeightMm = 105;
 constexpr double columnGapMm = 6;
 constexpr double sectionGapMm = 3.5;
 constexpr double cellPaddingMm = 1.2;
@@ -266,6 +268,44 @@ public:
         painter_.restore();
     }
 
+    // The profile chart reads left to right in every language, its legend as the page.
+    void drawProfile(const QRectF &box, const ProfileChart &chart)
+    {
+        painter_.save();
+        drawProfileChart(
+            painter_, mirrored(box), chart, smallPoints,
+            [this](const QRectF &place, int flags, const QString &words) { placeText(place, flags, words); },
+            rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
+        painter_.restore();
+    }
+
+    // Every check in a table (check, value, limit, outcome), then the warnings' and
+    // failures' words in their colours. Gives the y below them.
+    double drawChecks(const QRectF &column, double y, const QList<DesignCheck> &checks)
+    {
+        QList<QStringList> rows{{QCoreApplication::translate("quorvel::DesignReport", "Check"),
+                                 QCoreApplication::translate("quorvel::DesignReport", "Value"),
+                                 QCoreApplication::translate("quorvel::DesignReport", "Limit"),
+                                 QCoreApplication::translate("quorvel::DesignReport", "Outcome")}};
+        QList<QColor> colours{Qt::black};
+        for (const DesignCheck &check : checks) {
+            rows << QStringList{check.name, shownCheckValue(check), check.requirement, outcomeText(check.outcome)};
+            colours << (check.outcome == CheckOutcome::Fail      ? errorColour
+                        : check.outcome == CheckOutcome::Warning ? warningColour
+                                                                 : QColor(Qt::black));
+        }
+        y = drawTable(column, y, rows, {0.34, 0.15, 0.37, 0.14}, colours, smallPoints);
+        setFont(smallPoints);
+        for (const DesignCheck &check : checks) {
+            if (check.outcome == CheckOutcome::Warning || check.outcome == CheckOutcome::Fail) {
+                setPen(check.outcome == CheckOutcome::Fail ? errorColour : warningColour);
+                y = drawBullet(column, y + mm(0.5), check.message.shown);
+            }
+        }
+        setPen(Qt::black);
+        return y;
+    }
+
     double lineHeight() const { return painter_.fontMetrics().height(); }
 
 private:
@@ -373,14 +413,81 @@ QStringList assumptions(const ReportContext &c)
     return lines;
 }
 
-QList<QColor> outcomeColours(const QList<DesignCheck> &checks)
+// The design's own checks: a site with a route holds the route's after them, which
+// its profile page shows.
+QList<DesignCheck> designChecksOf(const SiteResult &r)
 {
-    QList<QColor> colours;
-    for (const DesignCheck &check : checks)
-        colours << (check.outcome == CheckOutcome::Fail      ? errorColour
-                    : check.outcome == CheckOutcome::Warning ? warningColour
-                                                             : QColor(Qt::black));
-    return colours;
+    if (!r.route)
+        return r.checks;
+    const QList<DesignCheck> &route = r.route->checks;
+    const qsizetype own = r.checks.size() - route.size();
+    const bool routeLast = own >= 0 && std::equal(route.begin(), route.end(), r.checks.begin() + own,
+                                                  [](const DesignCheck &a, const DesignCheck &b) { return a.name == b.name; });
+    return routeLast ? r.checks.first(own) : r.checks;
+}
+
+// Metres to the tenth, chainages to the metre, as the route's checks write them.
+QString metres(double value)
+{
+    QString text = QString::number(std::round(value * 10) / 10, 'f', 1);
+    if (text.endsWith(QLatin1String(".0")))
+        text.chop(2);
+    return text;
+}
+
+QString chainages(const QList<double> &at)
+{
+    if (at.isEmpty())
+        return QCoreApplication::translate("quorvel::DesignReport", "none");
+    QStringList texts;
+    for (const double x : at)
+        texts << QString::number(std::round(x), 'f', 0);
+    return QCoreApplication::translate("quorvel::DesignReport", "%1 m").arg(joinShown(texts));
+}
+
+// What the route asks of the pipe, in rows of a two-column table.
+QList<QStringList> routeFacts(const SiteRoute &route)
+{
+    const RouteAnalysis &a = route.analysis;
+    const RouteDuty &duty = route.duty;
+    const auto at = [&](const PressureAt &p) {
+        return QCoreApplication::translate("quorvel::DesignReport", "%1 m at %2 m").arg(metres(p.head), QString::number(std::round(p.chainage), 'f', 0));
+    };
+    const RoutePoint &first = route.points.constFirst(), &last = route.points.constLast();
+    QList<QStringList> rows{
+        {QCoreApplication::translate("quorvel::DesignReport", "Route"), QCoreApplication::translate("quorvel::DesignReport", "%1 points over %2 m, from %3 m to %4 m above sea level")
+                          .arg(QString::number(route.points.size()), metres(last.chainage - first.chainage),
+                               metres(first.elevation), metres(last.elevation))},
+        {QCoreApplication::translate("quorvel::DesignReport", "Flow"), (duty.gravity() ? QCoreApplication::translate("quorvel::DesignReport", "%1 L/s by gravity at %2 m/s") : QCoreApplication::translate("quorvel::DesignReport", "%1 L/s at %2 m/s, pumped at %3 m"))
+                         .arg(QString::number(duty.flow, 'f', 2), QString::number(a.velocity, 'f', 2), metres(duty.pumpHead))},
+        {QCoreApplication::translate("quorvel::DesignReport", "Pipe rating"), route.rating ? QCoreApplication::translate("quorvel::DesignReport", "%1 bar (%2 m), pressure wave %3 m/s")
+                                               .arg(QString::number(route.rating->ratedPressure, 'g', 4),
+                                                    metres(ratingHead(route.rating->ratedPressure)),
+                                                    QString::number(route.rating->waveSpeed, 'g', 5))
+                                         : QCoreApplication::translate("quorvel::DesignReport", "not in the pipe ratings")},
+        {QCoreApplication::translate("quorvel::DesignReport", "Highest pressure"), at(a.highest)},
+        {QCoreApplication::translate("quorvel::DesignReport", "Least pressure along the pipe"), at(a.lowestFlowing)},
+        {QCoreApplication::translate("quorvel::DesignReport", "Surge rise when the pump trips"), route.surgeApplies() ? QCoreApplication::translate("quorvel::DesignReport", "%1 m").arg(metres(a.surgeRise)) : QCoreApplication::translate("quorvel::DesignReport", "not applicable")},
+        {QCoreApplication::translate("quorvel::DesignReport", "Air valves"), chainages(a.highPoints)},
+        {QCoreApplication::translate("quorvel::DesignReport", "Washouts"), chainages(a.lowPoints)}};
+    if (duty.gravity())
+        rows << QStringList{QCoreApplication::translate("quorvel::DesignReport", "Break-pressure tanks"), chainages(a.breakPressureTanks)};
+    return rows;
+}
+
+// How the route's lines and checks are worked out, for a reader who checks them.
+QStringList routeAssumptions()
+{
+    return {QCoreApplication::translate("quorvel::DesignReport", "Grade line: the head at the source (the pump's operating head; by gravity the source's level) less the "
+               "Hazen-Williams loss of the flow along the chainage. Static line: the full tank's level behind the "
+               "pump's non-return valve (by gravity the source's level). Shut-off line: 4/3 of the pump's rated head "
+               "above the source."),
+            QCoreApplication::translate("quorvel::DesignReport", "Surge: Joukowsky's rise and fall a\u00b7V/g for the flow stopping at once, whole at the pump and falling "
+               "off in a straight line to nothing at the tank; a screen, not a transient simulation. Vapour pressure of "
+               "water at 20 \u00b0C at the point's elevation (standard atmosphere); 1 bar = 10.216 m of water."),
+            QCoreApplication::translate("quorvel::DesignReport", "The grade line at least 2 m above the ground (at the tank's inlet, and by gravity at the source, above "
+               "the ground); high and low points that stand out by more than 1 m. The calculation keeps the typed "
+               "elevations and length.")};
 }
 
 } // namespace
@@ -458,23 +565,10 @@ void drawSite(ReportPrinting &printing, const SiteResult &r)
             ry = d.drawBullet(right, ry + d.mm(0.5), note);
     }
 
-    // Every check.
+    // Every check of the design; a route's are on its profile page.
     const QRectF full(body.left(), body.top(), body.width(), body.height());
     y = d.drawHeading(full, std::max(leftBottom, ry) + d.mm(sectionGapMm), QCoreApplication::translate("quorvel::DesignReport", "Checks"));
-    QList<QStringList> checkRows{{QCoreApplication::translate("quorvel::DesignReport", "Check"), QCoreApplication::translate("quorvel::DesignReport", "Value"), QCoreApplication::translate("quorvel::DesignReport", "Limit"), QCoreApplication::translate("quorvel::DesignReport", "Outcome")}};
-    for (const DesignCheck &check : r.checks)
-        checkRows << QStringList{check.name, shownCheckValue(check), check.requirement, outcomeText(check.outcome)};
-    QList<QColor> colours{Qt::black};
-    colours << outcomeColours(r.checks);
-    y = d.drawTable(full, y, checkRows, {0.34, 0.15, 0.37, 0.14}, colours, smallPoints);
-    d.setFont(smallPoints);
-    for (const DesignCheck &check : r.checks) {
-        if (check.outcome == CheckOutcome::Warning || check.outcome == CheckOutcome::Fail) {
-            d.setPen(check.outcome == CheckOutcome::Fail ? errorColour : warningColour);
-            y = d.drawBullet(full, y + d.mm(0.5), check.message.shown);
-        }
-    }
-    d.setPen(Qt::black);
+    y = d.drawChecks(full, y, designChecksOf(r));
 
     // The assumptions, or where the report states them for all its sites.
     y = d.drawHeading(full, y + d.mm(sectionGapMm), QCoreApplication::translate("quorvel::DesignReport", "Assumptions"));
@@ -496,6 +590,30 @@ void drawSite(ReportPrinting &printing, const SiteResult &r)
         d.drawSchematic(QRectF(body.left() + (body.width() - shown.width()) / 2, body.bottom() - shown.height(),
                                shown.width(), shown.height()),
                         r.site.inputs);
+    d.drawFooter();
+}
+
+void drawRoute(ReportPrinting &printing, const SiteResult &r)
+{
+    const SiteRoute &route = *r.route;
+    PageDrawer d(printing);
+    d.drawHeader(QCoreApplication::translate("quorvel::DesignReport", "Pipeline profile: %1").arg(siteTitle(r.site)),
+                 siteSubtitle(r.site, printing.context));
+    const QRectF body = d.body();
+    const QRectF chart(body.left(), body.top(), body.width(), d.mm(profileChartHeightMm));
+    d.drawProfile(chart, profileChartOf(route));
+    double y = d.drawHeading(body, chart.bottom() + d.mm(sectionGapMm),
+                             QCoreApplication::translate("quorvel::DesignReport", "Along the route"));
+    y = d.drawTable(body, y, routeFacts(route), {0.34, 0.66}, {}, smallPoints);
+    d.setFont(smallPoints);
+    for (const QString &notice : route.notices)
+        y = d.drawBullet(body, y + d.mm(0.5), notice);
+    y = d.drawHeading(body, y + d.mm(sectionGapMm), QCoreApplication::translate("quorvel::DesignReport", "Checks of the route"));
+    y = d.drawChecks(body, y, route.checks);
+    y = d.drawHeading(body, y + d.mm(sectionGapMm), QCoreApplication::translate("quorvel::DesignReport", "Assumptions"));
+    d.setFont(smallPoints);
+    for (const QString &assumption : routeAssumptions())
+        y = d.drawBullet(body, y, assumption);
     d.drawFooter();
 }
 

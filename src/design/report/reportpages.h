@@ -49,6 +49,9 @@ namespace reportpages {
 // One designed site: inputs and results with their units, pump and tank, the notes,
 // every check in a table, the assumptions and the schematic with its captions.
 void drawSite(ReportPrinting &printing, const SiteResult &site);
+// The pipeline's profile of a designed site with a route: the profile chart, what the
+// route asks of the pipe, the route's checks and how they are worked out.
+void drawRoute(ReportPrinting &printing, const SiteResult &site);
 // The assumptions shared by every site of a report.
 void drawAssumptions(ReportPrinting &printing);
 // The bill of quantities.
