@@ -37,8 +37,10 @@ struct SiteRoute {
 std::optional<PipeRating> pipeRatingOf(const CellTable &pipes, qint32 pipeRow, const PipeRatings &ratings);
 
 // The route of a complete design along its profile. The water runs at the chosen
-// pump's operating point; with a pump that has no rated duty, at the design flow and
-// the pumping head; by gravity at the design flow. The checks carry the texts asked for.
+// pump's operating point on a pipeline of the route's length (the given operating
+// point, on the typed length, says whether it has one); with a pump that has no rated
+// duty, at the design flow and the pumping head; by gravity at the design flow. The
+// checks carry the texts asked for.
 SiteRoute routeOfDesign(const RouteFile &file, const DesignRecord &design, bool gravity,
                         const std::optional<PumpDuty> &pumpDuty, const std::optional<OperatingPoint> &operatingPoint,
                         const std::optional<PipeRating> &rating, CheckTexts texts = CheckTexts::All);

@@ -27,6 +27,9 @@ NetworkDesign networkOf(const SiteResult &r)
     d.actualStorage = double(design.results.actualStorage);
     d.pump = r.pumpDuty;
     d.pumpDescription = r.pump;
+    d.flow = r.operatingPoint && r.operatingPoint->flow > 0 ? r.operatingPoint->flow : design.designFlow;
+    if (r.route)
+        d.route = r.route->points;
     return d;
 }
 

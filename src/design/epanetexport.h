@@ -9,7 +9,8 @@
 
 namespace quorvel {
 
-// The network of a designed site, from its inputs and the designer's results.
+// The network of a designed site, from its inputs and the designer's results; along
+// its route when it has one.
 NetworkDesign networkOf(const SiteResult &result);
 
 // A file name from a site name: letters, digits, "-", "_" and "." kept, every other

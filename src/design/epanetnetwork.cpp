@@ -1,6 +1,8 @@
 #include "epanetnetwork.h"
 
+#include "designcalculation.h"
 #include "designrecord.h"
+#include "error.h"
 #include "linelist.h"
 
 #include <algorithm>
@@ -28,7 +30,7 @@ constexpr double lowestStart = 0.01; // m
 // neither takes part in the design's numbers.
 constexpr double tapstandDrop = 5.0;      // m
 constexpr double tapstandPipeLength = 10.0; // m
-constexpr double roughness = 140;
+constexpr double roughness = 140; // the calculation's C
 // The run: one day from the start of the pumping hours at 06:00, hydraulics every
 // 5 minutes, the demand pattern and the report by the hour.
 constexpr int startHour = 6;
@@ -76,12 +78,80 @@ void title(QStringList &lines, const NetworkDesign &d)
                      : QStringLiteral("Gravity supply: no pump"));
 }
 
-void junctions(QStringList &lines, const NetworkDesign &d)
+// EPANET's Hazen-Williams (SI: 10.667, exponents 1.852 and 4.871) and the
+// calculation's (1743.811 in inches, 1.85 and 4.87) differ by about 1 % of the loss,
+// more than a decimetre of pressure on a long main. With this C, EPANET loses at the
+// flow what the calculation does; the exponents differ so little that the two agree
+// at every flow near it (within 0.14 % from half to twice the flow).
+double epanetRoughness(double flow, double insideDiameter)
+{
+    if (!(flow > 0 && insideDiameter > 0))
+        return roughness;
+    try {
+        const double perMetre = double(hazenWilliamsLoss(flow, insideDiameter, 1));
+        const double c = std::pow(10.667 * std::pow(flow / 1000, 1.852) / std::pow(insideDiameter / 1000, 4.871) / perMetre,
+                                  1 / 1.852);
+        return std::isfinite(c) && c > 0 ? c : roughness;
+    } catch (const Error &) {
+        return roughness; // a loss beyond what the numbers hold
+    }
+}
+
+// A pipe of the pipeline by its number from the source end, from 1.
+QString pipelinePipe(qsizetype number)
+{
+    return number == 1 ? QString(EpanetName::pipeline) : EpanetName::pipeline + QString::number(number);
+}
+
+// The junction at a point of the route by the point's number, from 1.
+QString routeJunction(qsizetype number)
+{
+    return EpanetName::routePoint + QString::number(number);
+}
+
+// A node the pipeline runs through: its name, how far along the pipe it lies and its
+// ground.
+struct PipelineNode {
+    QString name;
+    double chainage = 0;
+    double elevation = 0;
+};
+
+// The pipeline's nodes from the source end (the pump's outlet, or by gravity the
+// source) to the tank: along a route its points, the first at the source end and the
+// last at the tank; without one, the two ends the typed length apart.
+QList<PipelineNode> pipelineNodes(const NetworkDesign &d)
+{
+    const QString start = d.pump ? EpanetName::pumpOutlet : EpanetName::source;
+    if (d.route.size() < 2)
+        return {{start, 0, d.sourceElevation}, {EpanetName::tank, d.pipelineLength, d.storageElevation}};
+    QList<PipelineNode> nodes;
+    for (qsizetype i = 0; i < d.route.size(); ++i) {
+        const QString name = i == 0 ? start : i + 1 == d.route.size() ? QString(EpanetName::tank) : routeJunction(i + 1);
+        nodes.append({name, d.route[i].chainage, d.route[i].elevation});
+    }
+    return nodes;
+}
+
+// The length of the pipe between two nodes: at least a millimetre, as EPANET refuses a
+// pipe without length.
+double pipeLength(const PipelineNode &from, const PipelineNode &to)
+{
+    constexpr double shortest = 0.001; // m
+    return std::max(to.chainage - from.chainage, shortest);
+}
+
+void junctions(QStringList &lines, const NetworkDesign &d, const QList<PipelineNode> &nodes)
 {
     lines << QString() << QStringLiteral("[JUNCTIONS]") << QStringLiteral(";ID\tElev\tDemand\tPattern");
+    // The pump discharges into the pipeline where it starts: at the route's first
+    // point, else at the source.
     if (d.pump)
-        lines << row({EpanetName::pumpOutlet, number(d.sourceElevation), QStringLiteral("0")},
+        lines << row({EpanetName::pumpOutlet, number(nodes.first().elevation), QStringLiteral("0")},
                      QStringLiteral("the pump's discharge"));
+    for (qsizetype i = 1; i + 1 < nodes.size(); ++i)
+        lines << row({nodes[i].name, number(nodes[i].elevation), QStringLiteral("0")},
+                     QStringLiteral("the route's point %1, %2 m along the pipe").arg(i + 1).arg(number(nodes[i].chainage)));
     lines << row({EpanetName::tapstands, number(d.storageElevation - tapstandDrop),
                   number(d.dailyDemand * 1000 / (hoursPerDay * 3600)), EpanetName::dayPattern},
                  QStringLiteral("the population's daily demand, L/s on average"));
@@ -121,16 +191,33 @@ void reservoirsAndTanks(QStringList &lines, const NetworkDesign &d)
                      .arg(number(d.actualStorage), number(tank.height), number(freeboard)));
 }
 
-void links(QStringList &lines, const NetworkDesign &d)
+void links(QStringList &lines, const NetworkDesign &d, const QList<PipelineNode> &nodes)
 {
-    const QString start = d.pump ? EpanetName::pumpOutlet : EpanetName::source;
+    const double c = epanetRoughness(d.flow, d.insideDiameter);
     lines << QString() << QStringLiteral("[PIPES]")
-          << QStringLiteral(";ID\tNode1\tNode2\tLength\tDiameter\tRoughness\tMinorLoss\tStatus")
-          << row({EpanetName::pipeline, start, EpanetName::tank, number(d.pipelineLength), number(d.insideDiameter),
-                  number(roughness), QStringLiteral("0"), QStringLiteral("Open")},
-                 QStringLiteral("the discharge pipeline"))
-          << row({EpanetName::tankToTapstands, EpanetName::tank, EpanetName::tapstands, number(tapstandPipeLength),
-                  number(d.insideDiameter), number(roughness), QStringLiteral("0"), QStringLiteral("Open")});
+          << QStringLiteral(";ID\tNode1\tNode2\tLength\tDiameter\tRoughness\tMinorLoss\tStatus");
+    if (c != roughness)
+        lines << QStringLiteral("; roughness %1: C = %2 in EPANET's Hazen-Williams constants, losing what Quorvel's "
+                                "formula does at %3 L/s")
+                     .arg(number(c), number(roughness), number(d.flow));
+    const bool alongRoute = d.route.size() >= 2;
+    if (alongRoute)
+        lines << QStringLiteral("; the pipeline along the route's %1 points: %2 m by their chainage, the length the "
+                                "pressures along the route are worked out on (the typed length is %3 m)")
+                     .arg(nodes.size())
+                     .arg(number(nodes.last().chainage - nodes.first().chainage), number(d.pipelineLength));
+    for (qsizetype i = 1; i < nodes.size(); ++i) {
+        const PipelineNode &from = nodes[i - 1], &to = nodes[i];
+        const QString comment = alongRoute ? QStringLiteral("%1 to %2 m along the route")
+                                                 .arg(number(from.chainage), number(to.chainage))
+                                           : QString();
+        lines << row({pipelinePipe(i), from.name, to.name, number(pipeLength(from, to)), number(d.insideDiameter),
+                      number(c), QStringLiteral("0"), QStringLiteral("Open")},
+                     i == 1 ? QStringLiteral("the discharge pipeline") + (alongRoute ? QStringLiteral(", ") + comment : QString())
+                            : comment);
+    }
+    lines << row({EpanetName::tankToTapstands, EpanetName::tank, EpanetName::tapstands, number(tapstandPipeLength),
+                  number(d.insideDiameter), number(c), QStringLiteral("0"), QStringLiteral("Open")});
     if (!d.pump)
         return;
     lines << QString() << QStringLiteral("[PUMPS]") << QStringLiteral(";ID\tNode1\tNode2\tParameters")
@@ -207,15 +294,22 @@ void options(QStringList &lines)
 }
 
 // The scheme as the program's picture draws it: source at the left, tank at the
-// right above it (below it for gravity), tapstands below the tank.
-void coordinates(QStringList &lines, const NetworkDesign &d)
+// right above it (below it for gravity), tapstands below the tank; the route's points
+// on the line from the pipeline's start to the tank by their chainage.
+void coordinates(QStringList &lines, const NetworkDesign &d, const QList<PipelineNode> &nodes)
 {
     const double rise = d.storageElevation > d.sourceElevation ? 40 : d.storageElevation < d.sourceElevation ? -40 : 0;
     lines << QString() << QStringLiteral("[COORDINATES]") << QStringLiteral(";Node\tX\tY")
           << row({EpanetName::source, QStringLiteral("0"), QStringLiteral("0")});
+    const double startX = d.pump ? 10 : 0, tankX = 80;
     if (d.pump)
-        lines << row({EpanetName::pumpOutlet, QStringLiteral("10"), QStringLiteral("0")});
-    lines << row({EpanetName::tank, QStringLiteral("80"), number(rise)})
+        lines << row({EpanetName::pumpOutlet, number(startX), QStringLiteral("0")});
+    const double length = nodes.last().chainage - nodes.first().chainage;
+    for (qsizetype i = 1; i + 1 < nodes.size(); ++i) {
+        const double share = length > 0 ? (nodes[i].chainage - nodes.first().chainage) / length : 0;
+        lines << row({nodes[i].name, number(startX + share * (tankX - startX)), number(share * rise)});
+    }
+    lines << row({EpanetName::tank, number(tankX), number(rise)})
           << row({EpanetName::tapstands, QStringLiteral("100"), number(rise - 20)});
 }
 
@@ -228,15 +322,16 @@ TankShape tankShape(double volume)
 
 QStringList epanetNetwork(const NetworkDesign &design)
 {
+    const QList<PipelineNode> nodes = pipelineNodes(design);
     QStringList lines;
     title(lines, design);
-    junctions(lines, design);
+    junctions(lines, design, nodes);
     reservoirsAndTanks(lines, design);
-    links(lines, design);
+    links(lines, design, nodes);
     pattern(lines);
     rules(lines, design);
     options(lines);
-    coordinates(lines, design);
+    coordinates(lines, design, nodes);
     lines << QString() << QStringLiteral("[END]");
     return lines;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "operatingpoint.h"
+#include "routeprofile.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,12 @@ struct NetworkDesign {
     double actualStorage = 0;    // m^3
     std::optional<PumpDuty> pump; // none: gravity
     QString pumpDescription;
+    // L/s the pipeline carries (the operating point's flow): EPANET's roughness is the
+    // one whose loss is the calculation's at it; none (0): C = 140 as it is.
+    double flow = 0;
+    // The pipeline's route from the source (its first point) to the tank (its last),
+    // chainages rising; empty: the pipeline is one pipe of the typed length.
+    QList<RoutePoint> route;
 };
 
 // The storage as one cylinder: a fixed height, the diameter that holds the volume.
@@ -38,13 +45,17 @@ inline constexpr char pumpOutlet[] = "PumpOutlet";
 inline constexpr char tank[] = "StorageTank";
 inline constexpr char tapstands[] = "Tapstands";
 inline constexpr char pump[] = "Pump";
-inline constexpr char pipeline[] = "Pipeline";
+inline constexpr char pipeline[] = "Pipeline"; // along a route its first pipe, then "Pipeline2"...
+inline constexpr char routePoint[] = "RoutePoint"; // + the number of the route's point, from 2
 inline constexpr char tankToTapstands[] = "TankToTapstands";
 inline constexpr char pumpCurve[] = "PumpCurve";
 inline constexpr char dayPattern[] = "DayPattern";
 } // namespace EpanetName
 
-// The lines of the .inp file (SI units, flow in L/s, Hazen-Williams head loss).
+// The lines of the .inp file (SI units, flow in L/s, Hazen-Williams head loss, the
+// roughness EPANET's formula needs to lose what the calculation's does at the flow).
+// Along a route every inner point is a junction at its ground, without demand, and the
+// pipeline a pipe between each two points, as long as their chainages lie apart.
 QStringList epanetNetwork(const NetworkDesign &design);
 
 // Writes the .inp file through a temporary file that replaces the old one only when

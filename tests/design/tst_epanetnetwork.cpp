@@ -1,11 +1,13 @@
-// The network file: the tank's shape and starting level, and the names and safe
-// writing of the exported networks. tests/hydraulics runs the networks in EPANET.
+// The network file: the tank's shape and starting level, the pipeline along a route,
+// and the names and safe writing of the exported networks. tests/hydraulics runs the
+// networks in EPANET.
 #include "epanetexport.h"
 #include "epanetnetwork.h"
 #include "error.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointF>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +16,23 @@
 #include <numbers>
 
 using namespace quorvel;
+
+namespace {
+
+// The rows of one section of a network, without comments, each as its fields.
+QList<QStringList> section(const QStringList &lines, const QString &name)
+{
+    QList<QStringList> rows;
+    const qsizetype start = lines.indexOf(name);
+    for (qsizetype i = start + 1; start >= 0 && i < lines.size() && !lines[i].startsWith(u'['); ++i) {
+        const QString data = lines[i].section(u';', 0, 0).trimmed();
+        if (!data.isEmpty())
+            rows << data.split(u'\t');
+    }
+    return rows;
+}
+
+} // namespace
 
 class TestEpanetNetwork : public QObject {
     Q_OBJECT
@@ -56,6 +75,77 @@ private slots:
         const auto tank = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith("StorageTank\t"); });
         QVERIFY(tank != lines.end());
         QTEST(tank->split(u'\t').value(2), "level");
+    }
+
+    // Along a route the pipeline runs through a junction at every inner point, at its
+    // ground and without demand, in pipes as long as the points lie apart; the pump's
+    // outlet is at the route's first point. A pipe never has no length, and without a
+    // route the pipeline is one pipe of the typed length.
+    void pipelineAlongTheRoute_data()
+    {
+        QTest::addColumn<QList<QPointF>>("route"); // chainage, ground
+        QTest::addColumn<bool>("pumped");
+        QTest::addColumn<QStringList>("junctions"); // name elevation, the tapstands left out
+        QTest::addColumn<QStringList>("pipes");     // name from to length, the tapstands' left out
+        QTest::newRow("pumped over a high point")
+            << QList<QPointF>{{0, 102}, {250, 120}, {500, 146}, {1000, 149}} << true
+            << QStringList{"PumpOutlet 102", "RoutePoint2 120", "RoutePoint3 146"}
+            << QStringList{"Pipeline PumpOutlet RoutePoint2 250", "Pipeline2 RoutePoint2 RoutePoint3 250",
+                           "Pipeline3 RoutePoint3 StorageTank 500"};
+        QTest::newRow("gravity, from chainage 20.5")
+            << QList<QPointF>{{20.5, 199}, {1020.5, 170.25}, {3020.5, 150}} << false << QStringList{"RoutePoint2 170.25"}
+            << QStringList{"Pipeline Source RoutePoint2 1000", "Pipeline2 RoutePoint2 StorageTank 2000"};
+        QTest::newRow("two points, longer than typed") << QList<QPointF>{{0, 100}, {1030, 151}} << true
+                                                       << QStringList{"PumpOutlet 100"}
+                                                       << QStringList{"Pipeline PumpOutlet StorageTank 1030"};
+        QTest::newRow("points at the ends' chainages")
+            << QList<QPointF>{{0, 100}, {0, 101}, {1000, 150}, {1000, 150}} << true
+            << QStringList{"PumpOutlet 100", "RoutePoint2 101", "RoutePoint3 150"}
+            << QStringList{"Pipeline PumpOutlet RoutePoint2 0.001", "Pipeline2 RoutePoint2 RoutePoint3 1000",
+                           "Pipeline3 RoutePoint3 StorageTank 0.001"};
+        QTest::newRow("no route") << QList<QPointF>{} << true << QStringList{"PumpOutlet 100"}
+                                  << QStringList{"Pipeline PumpOutlet StorageTank 1000"};
+    }
+    void pipelineAlongTheRoute()
+    {
+        QFETCH(QList<QPointF>, route);
+        QFETCH(bool, pumped);
+        SiteResult site;
+        site.design.inputs = {1000, pumped ? 100.0L : 200.0L, 150, 500, 4, 20, 250};
+        site.design.insideDiameter = 77.9;
+        site.design.results.actualStorage = 10;
+        site.gravity = !pumped;
+        if (pumped)
+            site.pumpDuty = PumpDuty{10, 62};
+        if (!route.isEmpty()) {
+            site.route.emplace();
+            for (const QPointF &p : route)
+                site.route->points.append({p.x(), p.y()});
+        }
+        const QStringList lines = epanetNetwork(networkOf(site));
+        QStringList junctions, pipes;
+        for (const QStringList &j : section(lines, "[JUNCTIONS]")) {
+            if (j[0] != EpanetName::tapstands) {
+                junctions << j[0] + u' ' + j[1];
+                QCOMPARE(j.value(2), QString("0"));
+            }
+        }
+        for (const QStringList &p : section(lines, "[PIPES]")) {
+            if (p[0] != EpanetName::tankToTapstands)
+                pipes << QStringList{p[0], p[1], p[2], p[3]}.join(u' ');
+        }
+        QTEST(junctions, "junctions");
+        QTEST(pipes, "pipes");
+        // On the map, the route's points in order from the start to the tank.
+        QStringList placed;
+        for (const QStringList &c : section(lines, "[COORDINATES]")) {
+            if (c[0] == EpanetName::pumpOutlet || c[0].startsWith(EpanetName::routePoint))
+                placed << c[0] + u' ' + c[1];
+        }
+        QCOMPARE(placed.size(), junctions.size());
+        QVERIFY(std::is_sorted(placed.begin(), placed.end(), [](const QString &a, const QString &b) {
+            return a.section(u' ', 1).toDouble() < b.section(u' ', 1).toDouble();
+        }));
     }
 
     void safeFileNames_data()
