@@ -837,6 +837,98 @@ K (الأشخاص لكل حنفية)؛ وتُقرأ أيضًا العناوين 
         <source>Every site of this report was designed and checked on these assumptions:</source>
         <translation>صُمّمت جميع مواقع هذا التقرير وفُحصت وفق هذه الافتراضات:</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>لا يوجد</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 م</translation>
+    </message>
+    <message>
+        <source>%1 m at %2 m</source>
+        <translation>%1 م عند %2 م</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>المسار</translation>
+    </message>
+    <message>
+        <source>%1 points over %2 m, from %3 m to %4 m above sea level</source>
+        <translation>%1 نقطة على امتداد %2 م، من %3 م إلى %4 م فوق سطح البحر</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>التدفق</translation>
+    </message>
+    <message>
+        <source>%1 L/s by gravity at %2 m/s</source>
+        <translation>%1 ل/ث بالجاذبية بسرعة %2 م/ث</translation>
+    </message>
+    <message>
+        <source>%1 L/s at %2 m/s, pumped at %3 m</source>
+        <translation>%1 ل/ث بسرعة %2 م/ث، بضخ عند %3 م</translation>
+    </message>
+    <message>
+        <source>Pipe rating</source>
+        <translation>الضغط الاسمي للأنبوب</translation>
+    </message>
+    <message>
+        <source>%1 bar (%2 m), pressure wave %3 m/s</source>
+        <translation>%1 بار (%2 م)، موجة الضغط %3 م/ث</translation>
+    </message>
+    <message>
+        <source>not in the pipe ratings</source>
+        <translation>غير موجود في جدول الضغوط الاسمية</translation>
+    </message>
+    <message>
+        <source>Highest pressure</source>
+        <translation>أعلى ضغط</translation>
+    </message>
+    <message>
+        <source>Least pressure along the pipe</source>
+        <translation>أدنى ضغط على امتداد الأنبوب</translation>
+    </message>
+    <message>
+        <source>Surge rise when the pump trips</source>
+        <translation>ارتفاع الطرق المائي عند توقف المضخة</translation>
+    </message>
+    <message>
+        <source>Air valves</source>
+        <translation>صمامات الهواء</translation>
+    </message>
+    <message>
+        <source>Washouts</source>
+        <translation>صمامات التصريف</translation>
+    </message>
+    <message>
+        <source>Break-pressure tanks</source>
+        <translation>خزانات كسر الضغط</translation>
+    </message>
+    <message>
+        <source>Grade line: the head at the source (the pump&apos;s operating head; by gravity the source&apos;s level) less the Hazen-Williams loss of the flow along the chainage. Static line: the full tank&apos;s level behind the pump&apos;s non-return valve (by gravity the source&apos;s level). Shut-off line: 4/3 of the pump&apos;s rated head above the source.</source>
+        <translation>خط الانحدار الهيدروليكي: الضاغط عند المصدر (ضاغط تشغيل المضخة؛ وبالجاذبية منسوب المصدر) مطروحًا منه فاقد هازن-ويليامز للتدفق على امتداد المسار. الخط الساكن: منسوب الخزان الممتلئ خلف صمام عدم الرجوع للمضخة (وبالجاذبية منسوب المصدر). خط الإغلاق: 4/3 من الضاغط الاسمي للمضخة فوق المصدر.</translation>
+    </message>
+    <message>
+        <source>The grade line at least 2 m above the ground (at the tank&apos;s inlet, and by gravity at the source, above the ground); high and low points that stand out by more than 1 m. The calculation keeps the typed elevations and length.</source>
+        <translation>خط الانحدار الهيدروليكي على الأقل 2 م فوق الأرض (عند مدخل الخزان، وبالجاذبية عند المصدر، فوق الأرض)؛ النقاط العالية والمنخفضة التي تبرز بأكثر من 1 م. يحتفظ الحساب بالارتفاعات والطول المُدخلة.</translation>
+    </message>
+    <message>
+        <source>Pipeline profile: %1</source>
+        <translation>المقطع الطولي للخط: %1</translation>
+    </message>
+    <message>
+        <source>Along the route</source>
+        <translation>على امتداد المسار</translation>
+    </message>
+    <message>
+        <source>Checks of the route</source>
+        <translation>فحوص المسار</translation>
+    </message>
+    <message>
+        <source>Surge: Joukowsky&apos;s rise and fall a·V/g for the flow stopping at once, whole at the pump and falling off in a straight line to nothing at the tank; a screen, not a transient simulation. Vapour pressure of water at 20 °C at the point&apos;s elevation (standard atmosphere); 1 bar = 10.216 m of water.</source>
+        <translation>الطرق المائي: ارتفاع جوكوفسكي وانخفاضه a·V/g لتوقف التدفق دفعة واحدة، كاملًا عند المضخة ومتناقصًا في خط مستقيم حتى الصفر عند الخزان؛ تقدير أولي وليس محاكاة للحالة العابرة. ضغط بخار الماء عند 20 °C على ارتفاع النقطة (الغلاف الجوي القياسي)؛ 1 بار = 10.216 م ماء.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DesignSummary</name>
@@ -1301,6 +1393,65 @@ K (الأشخاص لكل حنفية)؛ وتُقرأ أيضًا العناوين 
     </message>
 </context>
 <context>
+    <name>quorvel::ProfileChart</name>
+    <message>
+        <source>Pipe rating (above the chart)</source>
+        <translation>الضغط الاسمي (فوق الرسم)</translation>
+    </message>
+    <message>
+        <source>Ground</source>
+        <translation>سطح الأرض</translation>
+    </message>
+    <message>
+        <source>Grade line, flowing</source>
+        <translation>خط الانحدار الهيدروليكي، أثناء التدفق</translation>
+    </message>
+    <message>
+        <source>Grade line, pumping</source>
+        <translation>خط الانحدار الهيدروليكي، أثناء الضخ</translation>
+    </message>
+    <message>
+        <source>Static line</source>
+        <translation>الخط الساكن</translation>
+    </message>
+    <message>
+        <source>Static line, pump stopped</source>
+        <translation>الخط الساكن، المضخة متوقفة</translation>
+    </message>
+    <message>
+        <source>Pump shut-off head</source>
+        <translation>ضاغط الإغلاق للمضخة</translation>
+    </message>
+    <message>
+        <source>Pipe rating</source>
+        <translation>الضغط الاسمي للأنبوب</translation>
+    </message>
+    <message>
+        <source>Grade line under %1 m above the ground</source>
+        <translation>خط الانحدار الهيدروليكي أقل من %1 م فوق الأرض</translation>
+    </message>
+    <message>
+        <source>Air valve</source>
+        <translation>صمام هواء</translation>
+    </message>
+    <message>
+        <source>Washout</source>
+        <translation>صمام تصريف</translation>
+    </message>
+    <message>
+        <source>Break-pressure tank</source>
+        <translation>خزان كسر الضغط</translation>
+    </message>
+    <message>
+        <source>Chainage (m)</source>
+        <translation>المسافة (م)</translation>
+    </message>
+    <message>
+        <source>Elevation (m)</source>
+        <translation>الارتفاع (م)</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::ProjectFiles</name>
     <message>
         <source>Main pipeline files</source>
@@ -1619,6 +1770,10 @@ K (الأشخاص لكل حنفية)؛ وتُقرأ أيضًا العناوين 
     <message>
         <source>the pipe has no rating in the pipe ratings</source>
         <translation>لا ضغط اسميًا للأنبوب في فهرس الضغوط الاسمية</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>م</translation>
     </message>
 </context>
 <context>

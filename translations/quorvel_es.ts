@@ -837,6 +837,98 @@ una salida que no se puede escribir.</translation>
         <source>Every site of this report was designed and checked on these assumptions:</source>
         <translation>Todos los sitios de este informe se diseñaron y verificaron con estos supuestos:</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 m at %2 m</source>
+        <translation>%1 m a %2 m</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Trazado</translation>
+    </message>
+    <message>
+        <source>%1 points over %2 m, from %3 m to %4 m above sea level</source>
+        <translation>%1 puntos en %2 m, de %3 m a %4 m sobre el nivel del mar</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Caudal</translation>
+    </message>
+    <message>
+        <source>%1 L/s by gravity at %2 m/s</source>
+        <translation>%1 L/s por gravedad a %2 m/s</translation>
+    </message>
+    <message>
+        <source>%1 L/s at %2 m/s, pumped at %3 m</source>
+        <translation>%1 L/s a %2 m/s, bombeado a %3 m</translation>
+    </message>
+    <message>
+        <source>Pipe rating</source>
+        <translation>Presión nominal de la tubería</translation>
+    </message>
+    <message>
+        <source>%1 bar (%2 m), pressure wave %3 m/s</source>
+        <translation>%1 bar (%2 m), onda de presión a %3 m/s</translation>
+    </message>
+    <message>
+        <source>not in the pipe ratings</source>
+        <translation>no figura en las presiones nominales</translation>
+    </message>
+    <message>
+        <source>Highest pressure</source>
+        <translation>Presión máxima</translation>
+    </message>
+    <message>
+        <source>Least pressure along the pipe</source>
+        <translation>Presión mínima a lo largo de la tubería</translation>
+    </message>
+    <message>
+        <source>Surge rise when the pump trips</source>
+        <translation>Sobrepresión al parar la bomba</translation>
+    </message>
+    <message>
+        <source>Air valves</source>
+        <translation>Ventosas</translation>
+    </message>
+    <message>
+        <source>Washouts</source>
+        <translation>Desagües</translation>
+    </message>
+    <message>
+        <source>Break-pressure tanks</source>
+        <translation>Tanques rompepresión</translation>
+    </message>
+    <message>
+        <source>Grade line: the head at the source (the pump&apos;s operating head; by gravity the source&apos;s level) less the Hazen-Williams loss of the flow along the chainage. Static line: the full tank&apos;s level behind the pump&apos;s non-return valve (by gravity the source&apos;s level). Shut-off line: 4/3 of the pump&apos;s rated head above the source.</source>
+        <translation>Línea piezométrica: la carga en la fuente (la altura de funcionamiento de la bomba; por gravedad el nivel de la fuente) menos la pérdida de Hazen-Williams del caudal a lo largo del trazado. Línea estática: el nivel del tanque lleno detrás de la válvula de retención de la bomba (por gravedad el nivel de la fuente). Línea a caudal nulo: 4/3 de la altura nominal de la bomba sobre la fuente.</translation>
+    </message>
+    <message>
+        <source>The grade line at least 2 m above the ground (at the tank&apos;s inlet, and by gravity at the source, above the ground); high and low points that stand out by more than 1 m. The calculation keeps the typed elevations and length.</source>
+        <translation>La línea piezométrica al menos 2 m sobre el terreno (en la entrada del tanque, y por gravedad en la fuente, sobre el terreno); puntos altos y bajos que sobresalen más de 1 m. El cálculo conserva las altitudes y la longitud introducidas.</translation>
+    </message>
+    <message>
+        <source>Pipeline profile: %1</source>
+        <translation>Perfil de la tubería: %1</translation>
+    </message>
+    <message>
+        <source>Along the route</source>
+        <translation>A lo largo del trazado</translation>
+    </message>
+    <message>
+        <source>Checks of the route</source>
+        <translation>Comprobaciones del trazado</translation>
+    </message>
+    <message>
+        <source>Surge: Joukowsky&apos;s rise and fall a·V/g for the flow stopping at once, whole at the pump and falling off in a straight line to nothing at the tank; a screen, not a transient simulation. Vapour pressure of water at 20 °C at the point&apos;s elevation (standard atmosphere); 1 bar = 10.216 m of water.</source>
+        <translation>Golpe de ariete: la sobrepresión y la depresión de Joukowsky a·V/g para un cierre instantáneo del flujo, completas en la bomba y decrecientes en línea recta hasta cero en el tanque; una estimación, no una simulación de transitorios. Presión de vapor del agua a 20 °C a la altitud del punto (atmósfera estándar); 1 bar = 10,216 m de agua.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DesignSummary</name>
@@ -1301,6 +1393,65 @@ una salida que no se puede escribir.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel::ProfileChart</name>
+    <message>
+        <source>Pipe rating (above the chart)</source>
+        <translation>Presión nominal (por encima del gráfico)</translation>
+    </message>
+    <message>
+        <source>Ground</source>
+        <translation>Terreno</translation>
+    </message>
+    <message>
+        <source>Grade line, flowing</source>
+        <translation>Línea piezométrica, en flujo</translation>
+    </message>
+    <message>
+        <source>Grade line, pumping</source>
+        <translation>Línea piezométrica, bombeando</translation>
+    </message>
+    <message>
+        <source>Static line</source>
+        <translation>Línea estática</translation>
+    </message>
+    <message>
+        <source>Static line, pump stopped</source>
+        <translation>Línea estática, bomba parada</translation>
+    </message>
+    <message>
+        <source>Pump shut-off head</source>
+        <translation>Altura a caudal nulo de la bomba</translation>
+    </message>
+    <message>
+        <source>Pipe rating</source>
+        <translation>Presión nominal de la tubería</translation>
+    </message>
+    <message>
+        <source>Grade line under %1 m above the ground</source>
+        <translation>Línea piezométrica a menos de %1 m sobre el terreno</translation>
+    </message>
+    <message>
+        <source>Air valve</source>
+        <translation>Ventosa</translation>
+    </message>
+    <message>
+        <source>Washout</source>
+        <translation>Desagüe</translation>
+    </message>
+    <message>
+        <source>Break-pressure tank</source>
+        <translation>Tanque rompepresión</translation>
+    </message>
+    <message>
+        <source>Chainage (m)</source>
+        <translation>Distancia (m)</translation>
+    </message>
+    <message>
+        <source>Elevation (m)</source>
+        <translation>Altitud (m)</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::ProjectFiles</name>
     <message>
         <source>Main pipeline files</source>
@@ -1619,6 +1770,10 @@ una salida que no se puede escribir.</translation>
     <message>
         <source>the pipe has no rating in the pipe ratings</source>
         <translation>la tubería no tiene presión nominal en el catálogo de presiones nominales</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
 </context>
 <context>

@@ -620,7 +620,7 @@ sortie impossible à écrire.</translation>
     </message>
     <message>
         <source>The pipeline&apos;s route for the --site, from the source to the tank: a CSV file of distance and elevation, or a GPX track. A sites file names each site&apos;s in its Profile column.</source>
-        <translation>Le tracé de la conduite du --site, de la source au réservoir : un fichier CSV de distances et d'altitudes, ou une trace GPX. Un fichier de sites nomme celui de chaque site dans sa colonne Profile.</translation>
+        <translation>Le tracé de la conduite du --site, de la source au réservoir : un fichier CSV de distances et d&apos;altitudes, ou une trace GPX. Un fichier de sites nomme celui de chaque site dans sa colonne Profile.</translation>
     </message>
     <message>
         <source>--profile goes with --site; a sites file names each site&apos;s profile in its Profile column</source>
@@ -836,6 +836,98 @@ sortie impossible à écrire.</translation>
     <message>
         <source>Every site of this report was designed and checked on these assumptions:</source>
         <translation>Tous les sites de ce rapport ont été dimensionnés et vérifiés selon ces hypothèses :</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 m at %2 m</source>
+        <translation>%1 m à %2 m</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Tracé</translation>
+    </message>
+    <message>
+        <source>%1 points over %2 m, from %3 m to %4 m above sea level</source>
+        <translation>%1 points sur %2 m, de %3 m à %4 m d&apos;altitude</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>%1 L/s by gravity at %2 m/s</source>
+        <translation>%1 L/s par gravité à %2 m/s</translation>
+    </message>
+    <message>
+        <source>%1 L/s at %2 m/s, pumped at %3 m</source>
+        <translation>%1 L/s à %2 m/s, pompé à %3 m</translation>
+    </message>
+    <message>
+        <source>Pipe rating</source>
+        <translation>Pression nominale de la conduite</translation>
+    </message>
+    <message>
+        <source>%1 bar (%2 m), pressure wave %3 m/s</source>
+        <translation>%1 bar (%2 m), onde de pression à %3 m/s</translation>
+    </message>
+    <message>
+        <source>not in the pipe ratings</source>
+        <translation>absente des pressions nominales</translation>
+    </message>
+    <message>
+        <source>Highest pressure</source>
+        <translation>Pression la plus haute</translation>
+    </message>
+    <message>
+        <source>Least pressure along the pipe</source>
+        <translation>Pression la plus basse le long de la conduite</translation>
+    </message>
+    <message>
+        <source>Surge rise when the pump trips</source>
+        <translation>Surpression à l&apos;arrêt de la pompe</translation>
+    </message>
+    <message>
+        <source>Air valves</source>
+        <translation>Ventouses</translation>
+    </message>
+    <message>
+        <source>Washouts</source>
+        <translation>Vidanges</translation>
+    </message>
+    <message>
+        <source>Break-pressure tanks</source>
+        <translation>Brise-charges</translation>
+    </message>
+    <message>
+        <source>Grade line: the head at the source (the pump&apos;s operating head; by gravity the source&apos;s level) less the Hazen-Williams loss of the flow along the chainage. Static line: the full tank&apos;s level behind the pump&apos;s non-return valve (by gravity the source&apos;s level). Shut-off line: 4/3 of the pump&apos;s rated head above the source.</source>
+        <translation>Ligne piézométrique : la charge à la source (la hauteur de fonctionnement de la pompe ; par gravité le niveau de la source) moins la perte de Hazen-Williams du débit le long du tracé. Ligne statique : le niveau du réservoir plein derrière le clapet anti-retour de la pompe (par gravité le niveau de la source). Ligne à débit nul : 4/3 de la hauteur nominale de la pompe au-dessus de la source.</translation>
+    </message>
+    <message>
+        <source>The grade line at least 2 m above the ground (at the tank&apos;s inlet, and by gravity at the source, above the ground); high and low points that stand out by more than 1 m. The calculation keeps the typed elevations and length.</source>
+        <translation>La ligne piézométrique au moins 2 m au-dessus du sol (à l&apos;entrée du réservoir, et par gravité à la source, au-dessus du sol) ; points hauts et bas dépassant de plus de 1 m. Le calcul garde les altitudes et la longueur saisies.</translation>
+    </message>
+    <message>
+        <source>Pipeline profile: %1</source>
+        <translation>Profil de la conduite : %1</translation>
+    </message>
+    <message>
+        <source>Along the route</source>
+        <translation>Le long du tracé</translation>
+    </message>
+    <message>
+        <source>Checks of the route</source>
+        <translation>Vérifications du tracé</translation>
+    </message>
+    <message>
+        <source>Surge: Joukowsky&apos;s rise and fall a·V/g for the flow stopping at once, whole at the pump and falling off in a straight line to nothing at the tank; a screen, not a transient simulation. Vapour pressure of water at 20 °C at the point&apos;s elevation (standard atmosphere); 1 bar = 10.216 m of water.</source>
+        <translation>Coup de bélier : la surpression et la dépression de Joukowsky a·V/g pour un arrêt instantané de l&apos;écoulement, entières à la pompe et décroissant en ligne droite jusqu&apos;à zéro au réservoir ; une estimation, pas une simulation des transitoires. Pression de vapeur de l&apos;eau à 20 °C à l&apos;altitude du point (atmosphère type) ; 1 bar = 10,216 m d&apos;eau.</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1393,65 @@ sortie impossible à écrire.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel::ProfileChart</name>
+    <message>
+        <source>Pipe rating (above the chart)</source>
+        <translation>Pression nominale (au-dessus du graphique)</translation>
+    </message>
+    <message>
+        <source>Ground</source>
+        <translation>Terrain</translation>
+    </message>
+    <message>
+        <source>Grade line, flowing</source>
+        <translation>Ligne piézométrique, en écoulement</translation>
+    </message>
+    <message>
+        <source>Grade line, pumping</source>
+        <translation>Ligne piézométrique, en pompage</translation>
+    </message>
+    <message>
+        <source>Static line</source>
+        <translation>Ligne statique</translation>
+    </message>
+    <message>
+        <source>Static line, pump stopped</source>
+        <translation>Ligne statique, pompe arrêtée</translation>
+    </message>
+    <message>
+        <source>Pump shut-off head</source>
+        <translation>Hauteur à débit nul de la pompe</translation>
+    </message>
+    <message>
+        <source>Pipe rating</source>
+        <translation>Pression nominale de la conduite</translation>
+    </message>
+    <message>
+        <source>Grade line under %1 m above the ground</source>
+        <translation>Ligne piézométrique à moins de %1 m au-dessus du sol</translation>
+    </message>
+    <message>
+        <source>Air valve</source>
+        <translation>Ventouse</translation>
+    </message>
+    <message>
+        <source>Washout</source>
+        <translation>Vidange</translation>
+    </message>
+    <message>
+        <source>Break-pressure tank</source>
+        <translation>Brise-charge</translation>
+    </message>
+    <message>
+        <source>Chainage (m)</source>
+        <translation>Distance (m)</translation>
+    </message>
+    <message>
+        <source>Elevation (m)</source>
+        <translation>Altitude (m)</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::ProjectFiles</name>
     <message>
         <source>Main pipeline files</source>
@@ -1619,6 +1770,10 @@ sortie impossible à écrire.</translation>
     <message>
         <source>the pipe has no rating in the pipe ratings</source>
         <translation>la conduite n&apos;a pas de pression nominale dans le catalogue des pressions nominales</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
 </context>
 <context>

@@ -837,6 +837,98 @@ uma saída que não se pode escrever.</translation>
         <source>Every site of this report was designed and checked on these assumptions:</source>
         <translation>Todos os locais deste relatório foram dimensionados e verificados com estes pressupostos:</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 m at %2 m</source>
+        <translation>%1 m a %2 m</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Traçado</translation>
+    </message>
+    <message>
+        <source>%1 points over %2 m, from %3 m to %4 m above sea level</source>
+        <translation>%1 pontos em %2 m, de %3 m a %4 m acima do nível do mar</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Caudal</translation>
+    </message>
+    <message>
+        <source>%1 L/s by gravity at %2 m/s</source>
+        <translation>%1 L/s por gravidade a %2 m/s</translation>
+    </message>
+    <message>
+        <source>%1 L/s at %2 m/s, pumped at %3 m</source>
+        <translation>%1 L/s a %2 m/s, bombeado a %3 m</translation>
+    </message>
+    <message>
+        <source>Pipe rating</source>
+        <translation>Pressão nominal da conduta</translation>
+    </message>
+    <message>
+        <source>%1 bar (%2 m), pressure wave %3 m/s</source>
+        <translation>%1 bar (%2 m), onda de pressão a %3 m/s</translation>
+    </message>
+    <message>
+        <source>not in the pipe ratings</source>
+        <translation>ausente das pressões nominais</translation>
+    </message>
+    <message>
+        <source>Highest pressure</source>
+        <translation>Pressão máxima</translation>
+    </message>
+    <message>
+        <source>Least pressure along the pipe</source>
+        <translation>Pressão mínima ao longo da conduta</translation>
+    </message>
+    <message>
+        <source>Surge rise when the pump trips</source>
+        <translation>Sobrepressão na paragem da bomba</translation>
+    </message>
+    <message>
+        <source>Air valves</source>
+        <translation>Ventosas</translation>
+    </message>
+    <message>
+        <source>Washouts</source>
+        <translation>Descargas de fundo</translation>
+    </message>
+    <message>
+        <source>Break-pressure tanks</source>
+        <translation>Caixas de quebra de pressão</translation>
+    </message>
+    <message>
+        <source>Grade line: the head at the source (the pump&apos;s operating head; by gravity the source&apos;s level) less the Hazen-Williams loss of the flow along the chainage. Static line: the full tank&apos;s level behind the pump&apos;s non-return valve (by gravity the source&apos;s level). Shut-off line: 4/3 of the pump&apos;s rated head above the source.</source>
+        <translation>Linha piezométrica: a carga na origem (a altura de funcionamento da bomba; por gravidade o nível da origem) menos a perda de Hazen-Williams do caudal ao longo do traçado. Linha estática: o nível do reservatório cheio atrás da válvula de retenção da bomba (por gravidade o nível da origem). Linha a caudal nulo: 4/3 da altura nominal da bomba acima da origem.</translation>
+    </message>
+    <message>
+        <source>The grade line at least 2 m above the ground (at the tank&apos;s inlet, and by gravity at the source, above the ground); high and low points that stand out by more than 1 m. The calculation keeps the typed elevations and length.</source>
+        <translation>A linha piezométrica pelo menos 2 m acima do terreno (na entrada do reservatório, e por gravidade na origem, acima do terreno); pontos altos e baixos que se destacam mais de 1 m. O cálculo mantém as altitudes e o comprimento introduzidos.</translation>
+    </message>
+    <message>
+        <source>Pipeline profile: %1</source>
+        <translation>Perfil da conduta: %1</translation>
+    </message>
+    <message>
+        <source>Along the route</source>
+        <translation>Ao longo do traçado</translation>
+    </message>
+    <message>
+        <source>Checks of the route</source>
+        <translation>Verificações do traçado</translation>
+    </message>
+    <message>
+        <source>Surge: Joukowsky&apos;s rise and fall a·V/g for the flow stopping at once, whole at the pump and falling off in a straight line to nothing at the tank; a screen, not a transient simulation. Vapour pressure of water at 20 °C at the point&apos;s elevation (standard atmosphere); 1 bar = 10.216 m of water.</source>
+        <translation>Golpe de aríete: a sobrepressão e a depressão de Joukowsky a·V/g para uma paragem instantânea do escoamento, inteiras na bomba e decrescendo em linha reta até zero no reservatório; uma estimativa, não uma simulação de transitórios. Pressão de vapor da água a 20 °C à altitude do ponto (atmosfera padrão); 1 bar = 10,216 m de água.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::DesignSummary</name>
@@ -1301,6 +1393,65 @@ uma saída que não se pode escrever.</translation>
     </message>
 </context>
 <context>
+    <name>quorvel::ProfileChart</name>
+    <message>
+        <source>Pipe rating (above the chart)</source>
+        <translation>Pressão nominal (acima do gráfico)</translation>
+    </message>
+    <message>
+        <source>Ground</source>
+        <translation>Terreno</translation>
+    </message>
+    <message>
+        <source>Grade line, flowing</source>
+        <translation>Linha piezométrica, em escoamento</translation>
+    </message>
+    <message>
+        <source>Grade line, pumping</source>
+        <translation>Linha piezométrica, em bombagem</translation>
+    </message>
+    <message>
+        <source>Static line</source>
+        <translation>Linha estática</translation>
+    </message>
+    <message>
+        <source>Static line, pump stopped</source>
+        <translation>Linha estática, bomba parada</translation>
+    </message>
+    <message>
+        <source>Pump shut-off head</source>
+        <translation>Altura a caudal nulo da bomba</translation>
+    </message>
+    <message>
+        <source>Pipe rating</source>
+        <translation>Pressão nominal da conduta</translation>
+    </message>
+    <message>
+        <source>Grade line under %1 m above the ground</source>
+        <translation>Linha piezométrica a menos de %1 m acima do terreno</translation>
+    </message>
+    <message>
+        <source>Air valve</source>
+        <translation>Ventosa</translation>
+    </message>
+    <message>
+        <source>Washout</source>
+        <translation>Descarga de fundo</translation>
+    </message>
+    <message>
+        <source>Break-pressure tank</source>
+        <translation>Caixa de quebra de pressão</translation>
+    </message>
+    <message>
+        <source>Chainage (m)</source>
+        <translation>Distância (m)</translation>
+    </message>
+    <message>
+        <source>Elevation (m)</source>
+        <translation>Altitude (m)</translation>
+    </message>
+</context>
+<context>
     <name>quorvel::ProjectFiles</name>
     <message>
         <source>Main pipeline files</source>
@@ -1619,6 +1770,10 @@ uma saída que não se pode escrever.</translation>
     <message>
         <source>the pipe has no rating in the pipe ratings</source>
         <translation>a conduta não tem pressão nominal no catálogo de pressões nominais</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
 </context>
 <context>

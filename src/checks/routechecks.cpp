@@ -52,7 +52,7 @@ DesignCheck check(const char *name, double value, double limit, CheckOutcome out
 {
     const bool named = texts.all || outcome != CheckOutcome::Pass || !message.isEmpty();
     return {named ? QCoreApplication::translate("quorvel::RouteChecks", name) : QString(), value, limit,
-            QStringLiteral("m"), outcome, message, requirement.shown};
+            QCoreApplication::translate("quorvel::RouteChecks", "m"), outcome, message, requirement.shown};
 }
 
 DesignCheck ratingCheck(const RouteAnalysis &route, const RouteDuty &duty, const PipeRating &rating, RouteCheckTexts texts)

@@ -482,9 +482,9 @@ QStringList routeAssumptions()
                "Hazen-Williams loss of the flow along the chainage. Static line: the full tank's level behind the "
                "pump's non-return valve (by gravity the source's level). Shut-off line: 4/3 of the pump's rated head "
                "above the source."),
-            QCoreApplication::translate("quorvel::DesignReport", "Surge: Joukowsky's rise and fall a\u00b7V/g for the flow stopping at once, whole at the pump and falling "
+            QCoreApplication::translate("quorvel::DesignReport", "Surge: Joukowsky's rise and fall a·V/g for the flow stopping at once, whole at the pump and falling "
                "off in a straight line to nothing at the tank; a screen, not a transient simulation. Vapour pressure of "
-               "water at 20 \u00b0C at the point's elevation (standard atmosphere); 1 bar = 10.216 m of water."),
+               "water at 20 °C at the point's elevation (standard atmosphere); 1 bar = 10.216 m of water."),
             QCoreApplication::translate("quorvel::DesignReport", "The grade line at least 2 m above the ground (at the tank's inlet, and by gravity at the source, above "
                "the ground); high and low points that stand out by more than 1 m. The calculation keeps the typed "
                "elevations and length.")};
