@@ -4,7 +4,7 @@
 //   runs, against the goal of 50 ms;
 // - 10 000 generated sites designed by quorvel-design end to end, without and with a
 //   profile of 60 points each (a Profile column naming one CSV file a site): the
-//   ratio of the times, against the goal of under 2.
+//   ratio of the median times, against the goal of under 2.
 //
 //   route_profile
 #include "generatedsites.h"
@@ -128,10 +128,17 @@ int main(int argc, char *argv[])
     const QString profiled = folder.filePath(QStringLiteral("sites-with-profiles.csv"));
     writeFile(profiled, withProfiles);
     const QStringList common{QStringLiteral("--csv"), QStringLiteral("--database"), QStringLiteral(QUORVEL_SHIPPED_DATABASE)};
-    const double without = secondsOf(common + QStringList{plain});
-    const double with = secondsOf(common + QStringList{profiled});
-    std::printf("%d sites by quorvel-design end to end, CSV:\n  %.2f s without profiles, %.2f s with a profile of %d "
-                "points each: %.2f times (goal < 2, %s)\n",
-                siteCount, without, with, profilePoints, with / without, with / without < 2 ? "met" : "NOT met");
+    // Medians of runs taken in turn, so that the machine's ups and downs touch both.
+    std::vector<double> withoutRuns, withRuns;
+    for (int run = 0; run < 7; ++run) {
+        withoutRuns.push_back(secondsOf(common + QStringList{plain}));
+        withRuns.push_back(secondsOf(common + QStringList{profiled}));
+    }
+    std::sort(withoutRuns.begin(), withoutRuns.end());
+    std::sort(withRuns.begin(), withRuns.end());
+    const double without = withoutRuns[withoutRuns.size() / 2], with = withRuns[withRuns.size() / 2];
+    std::printf("%d sites by quorvel-design end to end, CSV, medians of %zu runs:\n  %.2f s without profiles, %.2f s "
+                "with a profile of %d points each: %.2f times (goal < 2, %s)\n",
+                siteCount, withRuns.size(), without, with, profilePoints, with / without, with / without < 2 ? "met" : "NOT met");
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
@@ -89,17 +90,19 @@ QList<TextRecord> splitRecords(const QString &text)
 {
     QList<TextRecord> records;
     bool quoted = false;
+    bool blank = true; // the record holds only blanks so far
     int line = 1;
     int recordLine = 1;
     qsizetype start = 0;
     const auto close = [&](qsizetype end) {
-        if (!QStringView(text).mid(start, end - start).trimmed().isEmpty())
+        if (!blank)
             records.append(TextRecord{recordLine, start, end - start});
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'"') {
             quoted = !quoted;
+            blank = false;
         } else if (c == u'\n' || c == u'\r') {
             if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
@@ -109,6 +112,9 @@ QList<TextRecord> splitRecords(const QString &text)
             close(c == u'\r' && text[i] == u'\n' ? i - 1 : i);
             start = i + 1;
             recordLine = line;
+            blank = true;
+        } else if (blank && !c.isSpace()) {
+            blank = false;
         }
     }
     close(text.size());
@@ -170,6 +176,42 @@ QStringList splitFields(QStringView record, QChar delimiter)
     return fields;
 }
 
+namespace {
+
+// "-12.5", "7", ".25", "3.": digits with at most one point and a leading minus, at most
+// 15 digits and 22 after the point; none for anything else.
+std::optional<double> plainDecimal(QStringView text)
+{
+    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text.front() == u'-';
+    if (negative)
+        ++i;
+    std::int64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++count > 15)
+                return std::nullopt;
+            digits = digits * 10 + (c - u'0');
+            decimals += point;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0 || decimals > 22)
+        return std::nullopt;
+    const double value = double(digits) / powersOfTen[decimals];
+    return negative ? -value : value;
+}
+
+} // namespace
+
 RecordFields::RecordFields(QStringView record, QChar delimiter)
 {
     qsizetype start = 0;
@@ -201,22 +243,26 @@ std::optional<double> fileNumber(QStringView text)
         text = text.sliced(1);
     while (!text.isEmpty() && text.back() == u' ')
         text.chop(1);
-    // Plain decimals, by far the most of a file's numbers, are read by the standard
-    // library: Qt's reading costs several times as much. Anything else (a sign
-    // from_chars does not take, words such as "inf", out of range) is read by Qt as
-    // before, so both accept the same texts.
-    char plain[32];
+    // Plain decimals, by far the most of a file's numbers, are read here: with at most
+    // 15 digits and 22 decimals, the digits as a whole number and the power of ten are
+    // both exact in a double, so their quotient is the correctly rounded value, as any
+    // reading gives it (Clinger's fast path). Others with an exponent or more digits go
+    // to the standard library, and anything else (a sign from_chars does not take,
+    // words such as "inf", out of range) to Qt, so that all accept the same texts.
+    if (const std::optional<double> plain = plainDecimal(text))
+        return plain;
+    char ascii[32];
     const qsizetype size = text.size();
-    bool simple = size > 0 && size <= qsizetype(sizeof plain) && text.front() != u'+';
+    bool simple = size > 0 && size <= qsizetype(sizeof ascii) && text.front() != u'+';
     for (qsizetype i = 0; simple && i < size; ++i) {
         const char16_t c = text[i].unicode();
         simple = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'e' || c == u'E';
-        plain[i] = char(c);
+        ascii[i] = char(c);
     }
     if (simple) {
         double value = 0;
-        const auto [end, error] = std::from_chars(plain, plain + size, value);
-        if (error == std::errc() && end == plain + size)
+        const auto [end, error] = std::from_chars(ascii, ascii + size, value);
+        if (error == std::errc() && end == ascii + size)
             return value;
     }
     bool ok = false;
