@@ -116,7 +116,9 @@ private slots:
         const std::pair<const char *, double> rows[] = {
             {" 12.5 ", 12.5}, {"-0.25", -0.25}, {"+3", 3}, {".5", 0.5}, {"7.", 7}, {"1e3", 1000}, {"2.5E-2", 0.025},
             {"1,5", none}, {"1.5e", none}, {"--1", none}, {"", none}, {"1 000", none}, {"12345678901234567890123456789012345", 1.2345678901234568e34},
-            {"1e999", none}, {"abc", none}};
+            {"1e999", none}, {"abc", none}, {"0.1", 0.1}, {"-0.3", -0.3}, {"123456789012345", 123456789012345.0},
+            {"1234567890123456.5", 1234567890123456.5}, {"2.2250738585072014", 2.2250738585072014},
+            {"0.0000000000000000000001", 1e-22}, {"0.00000000000000000000001", 1e-23}, {".", none}, {"-", none}};
         for (const auto &[text, value] : rows)
             QTest::newRow(text) << QString::fromLatin1(text) << value;
     }
@@ -127,8 +129,8 @@ private slots:
         QFETCH(double, value);
         const std::optional<double> read = fileNumber(text);
         QCOMPARE(read.has_value(), !std::isnan(value));
-        if (read)
-            QCOMPARE(*read, value);
+        if (read) // exactly the correctly rounded value, not merely close to it
+            QVERIFY2(*read == value, qPrintable(QString::number(*read, 'g', 17)));
     }
 
     void shippedRatings_data()
