@@ -146,7 +146,7 @@ RouteAnalysis analyseRoute(const QList<RoutePoint> &route, const RouteDuty &duty
     constexpr double none = std::numeric_limits<double>::infinity();
     a.highest.head = a.highestSurge.head = -none;
     a.lowestFlowing.head = a.lowestSurge.head = none;
-    double leastAboveVapour = none;
+    double lowestLow = none, lowestGround = none, highestGround = -none;
     const double length = route.last().chainage - route.first().chainage;
     // Where the pipe meets free water its pressure comes down to nothing in any design:
     // the least pressure is sought between (or, with no point between, anywhere).
@@ -166,9 +166,22 @@ RouteAnalysis analyseRoute(const QList<RoutePoint> &route, const RouteDuty &duty
             a.lowestFlowing = {flowing, h.chainage, h.ground};
         if (flowing + surge > a.highestSurge.head)
             a.highestSurge = {flowing + surge, h.chainage, h.ground};
-        if (const double above = flowing - surge - vapourPressureHead(h.ground); above < leastAboveVapour) {
+        lowestLow = std::min(lowestLow, flowing - surge);
+        lowestGround = std::min(lowestGround, h.ground);
+        highestGround = std::max(highestGround, h.ground);
+    }
+    // The lowest surge pressure above the vapour pressure. The vapour pressure rises
+    // with the ground, so only points whose pressure lies within its rise along the
+    // route of the lowest pressure can be the one: the others need no vapour pressure.
+    const double vapourRise = vapourPressureHead(highestGround) - vapourPressureHead(lowestGround);
+    double leastAboveVapour = none;
+    for (const RouteHeads &h : std::as_const(a.points)) {
+        const double low = h.flowing - h.ground - a.surgeRise * (1 - (h.chainage - route.first().chainage) / length);
+        if (low - vapourRise > lowestLow)
+            continue;
+        if (const double above = low - vapourPressureHead(h.ground); above < leastAboveVapour) {
             leastAboveVapour = above;
-            a.lowestSurge = {flowing - surge, h.chainage, h.ground};
+            a.lowestSurge = {low, h.chainage, h.ground};
         }
     }
     a.lowClearance = lowClearance(a.points, duty.gravity());
