@@ -64,6 +64,8 @@ void ChecksTable::setChecks(const QList<DesignCheck> &checks)
         item(row, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     resizeColumnsToContents();
+    // Sized to their contents the columns may leave room: the outcome's takes it again.
+    horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setStretchLastSection(true);
 }
 

@@ -13,9 +13,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorvel {
@@ -111,21 +113,23 @@ PipelineProfileWindow::PipelineProfileWindow(Platform &platform, const QString &
     pointsView_->setSelectionBehavior(QAbstractItemView::SelectRows);
     pointsView_->verticalHeader()->hide();
     pointsView_->verticalHeader()->setDefaultSectionSize(pointsView_->fontMetrics().height() + 6);
-    pointsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     chart_ = new ProfileChartWidget(this);
     chart_->setObjectName(QStringLiteral("profileChart"));
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("profileSplitter"));
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(pointsView_);
-    splitter->addWidget(chart_);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({340, 700});
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName(QStringLiteral("profileSplitter"));
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(pointsView_);
+    splitter_->addWidget(chart_);
+    splitter_->setStretchFactor(1, 1);
 
     checksCaption_ = new QLabel(tr("Checks along the route:"), this);
     checksCaption_->setObjectName(QStringLiteral("routeChecksCaption"));
     checks_ = new ChecksTable(this);
     checks_->setObjectName(QStringLiteral("routeChecksTable"));
+    findings_ = new QLabel(this);
+    findings_->setObjectName(QStringLiteral("routeFindings"));
+    findings_->setWordWrap(true);
+    findings_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto *kept = new QLabel(tr("The profile stays with the design in the main window until New or another import. "
                                "It is not saved in the project files and not kept when Quorvel closes."),
@@ -141,9 +145,10 @@ PipelineProfileWindow::PipelineProfileWindow(Platform &platform, const QString &
     top->addWidget(fileLabel_, 1);
     layout->addLayout(top);
     layout->addWidget(statusLabel_);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(splitter_, 1);
     layout->addWidget(checksCaption_);
     layout->addWidget(checks_);
+    layout->addWidget(findings_);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(kept, 1);
     bottom->addWidget(closeButton, 0, Qt::AlignBottom);
@@ -161,14 +166,18 @@ void PipelineProfileWindow::setProfile(const std::optional<ImportedProfile> &pro
         statusLabel_->setText(tr("Import the pipeline's route as walked: a CSV file of chainage and ground elevation "
                                  "(m), or a GPX track recorded with a GPS."));
         points_->setPoints({}, {});
+        fitPoints();
         chart_->setChart(std::nullopt);
-        checksCaption_->hide();
-        checks_->hide();
+        showChecks(std::nullopt);
         return;
     }
     const QList<RoutePoint> &ground = profile->file.points;
     const double length = ground.constLast().chainage - ground.constFirst().chainage;
-    fileLabel_->setText(tr("%1: %2 points, %3 m").arg(QDir::toNativeSeparators(profile->path)).arg(ground.size()).arg(metres(length)));
+    // The path reads left to right in any language, isolated from the words around it;
+    // the line as a whole in the window's direction, whatever its first letter.
+    const QString path = QStringLiteral("\u2068%1\u2069").arg(QDir::toNativeSeparators(profile->path));
+    const QChar direction = layoutDirection() == Qt::RightToLeft ? QChar(0x200F) : QChar(0x200E);
+    fileLabel_->setText(direction + tr("%1: %2 points, %3 m").arg(path).arg(ground.size()).arg(metres(length)));
     QStringList status;
     if (route) {
         const RouteDuty &duty = route->duty;
@@ -186,11 +195,34 @@ void PipelineProfileWindow::setProfile(const std::optional<ImportedProfile> &pro
     statusLabel_->setText(status.join(u' '));
 
     points_->setPoints(ground, route ? route->analysis.points : QList<RouteHeads>{});
+    fitPoints();
     chart_->setChart(route ? profileChartOf(*route) : groundProfileChart(ground));
+    showChecks(route);
+}
+
+void PipelineProfileWindow::showChecks(const std::optional<SiteRoute> &route)
+{
     checksCaption_->setVisible(route.has_value());
     checks_->setVisible(route.has_value());
     checks_->setChecks(route ? route->checks : QList<DesignCheck>{});
     checks_->setFixedHeight(checks_->fullHeight());
+    // What the warnings and failures say (where along the route), in full under the list.
+    QStringList findings;
+    for (const DesignCheck &check : route ? route->checks : QList<DesignCheck>{}) {
+        if (check.outcome == CheckOutcome::Warning || check.outcome == CheckOutcome::Fail)
+            findings << tr("%1: %2").arg(ChecksTable::outcomeText(check.outcome), check.message.shown);
+    }
+    findings_->setText(findings.join(u'\n'));
+    findings_->setVisible(!findings.isEmpty());
+}
+
+void PipelineProfileWindow::fitPoints()
+{
+    pointsView_->resizeColumnsToContents();
+    const int width = pointsView_->horizontalHeader()->length() + pointsView_->verticalScrollBar()->sizeHint().width()
+                    + 2 * pointsView_->frameWidth();
+    pointsView_->setMinimumWidth(width);
+    splitter_->setSizes({width, std::max(0, splitter_->width() - width)});
 }
 
 void PipelineProfileWindow::importProfile()

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QLabel;
+class QSplitter;
 class QTableView;
 
 namespace quorvel {
@@ -49,6 +50,9 @@ signals:
 
 private:
     void importProfile();
+    void showChecks(const std::optional<SiteRoute> &route);
+    // The points' pane as wide as its columns, the chart taking the rest.
+    void fitPoints();
 
     Platform &platform_;
     QString initialDir_;
@@ -57,9 +61,11 @@ private:
     QLabel *statusLabel_;
     ProfilePointsModel *points_;
     QTableView *pointsView_;
+    QSplitter *splitter_;
     ProfileChartWidget *chart_;
     QLabel *checksCaption_;
     ChecksTable *checks_;
+    QLabel *findings_;
 };
 
 } // namespace quorvel
