@@ -64,7 +64,8 @@ void ChecksTable::setChecks(const QList<DesignCheck> &checks)
         item(row, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     resizeColumnsToContents();
-    // Sized to their contents the columns may leave room: the outcome's takes it again.
+    // Sized to their contents the columns may leave room or want more: the outcome's
+    // takes what the others leave, its words cut short with all of them as its tip.
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setStretchLastSection(true);
 }

@@ -13,7 +13,7 @@ DesignChecksWindow::DesignChecksWindow(MessageBoxes &boxes, QWidget *parent) : P
 {
     setObjectName(QStringLiteral("designChecksWindow"));
     setWindowTitle(tr("Design checks"));
-    resize(900, 680); // every check and its outcome in view, the chart under them
+    resize(1000, 680); // every check and its outcome in view, the chart under them
 
     table_ = new ChecksTable(this);
     table_->setObjectName(QStringLiteral("checksTable"));
