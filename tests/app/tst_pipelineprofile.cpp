@@ -22,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
@@ -249,6 +250,24 @@ private slots:
         calculate();
         QVERIFY(!window().shownDesign().route);
         QCOMPARE(window().shownDesign().assessment.checks.size(), 12);
+    }
+
+    // Open keeps the profile (it goes with the window, not the project's files) and
+    // works the route out again for the design opened.
+    void openKeepsTheProfile()
+    {
+        calculate();
+        showProfile({writeProfile("hill.csv", hill)});
+        const QString shown = summaryText();
+        const QString base = root.filePath("documents/camp");
+        fake->dialogs.confirm(FakeFileDialogs::Kind::Save, base + ".qvl");
+        QTest::keyClicks(&child<QLineEdit>(window(), "projectNameEdit"), "Camp");
+        child<QAction>(window(), "saveAsAction").trigger();
+        fake->dialogs.confirm(FakeFileDialogs::Kind::Open, base + ".qvl", 1);
+        child<QAction>(window(), "openAction").trigger();
+        QCOMPARE(fake->boxes.errors(), QStringList());
+        QVERIFY(window().shownDesign().route);
+        QCOMPARE(summaryText(), shown);
     }
 
     // A file that cannot be read is said with its file, line and field; the profile
