@@ -81,9 +81,15 @@ private:
 
 namespace {
 
+// Heads and lengths to the tenth of a metre, flows to the hundredth of a litre.
 QString metres(double value)
 {
     return QString::number(std::round(value * 10) / 10, 'g', 15);
+}
+
+QString litres(double value)
+{
+    return QString::number(std::round(value * 100) / 100, 'g', 15);
 }
 
 } // namespace
@@ -181,8 +187,8 @@ void PipelineProfileWindow::setProfile(const std::optional<ImportedProfile> &pro
     QStringList status;
     if (route) {
         const RouteDuty &duty = route->duty;
-        status << (duty.gravity() ? tr("By gravity at %1 L/s.").arg(metres(duty.flow))
-                                  : tr("Pumped at %1 L/s, %2 m of head at the source.").arg(metres(duty.flow), metres(duty.pumpHead)));
+        status << (duty.gravity() ? tr("By gravity at %1 L/s.").arg(litres(duty.flow))
+                                  : tr("Pumped at %1 L/s, %2 m of head at the source.").arg(litres(duty.flow), metres(duty.pumpHead)));
         status << (route->rating ? tr("The pipe is rated for %1 bar (%2 m), its wave speed %3 m/s.")
                                        .arg(QString::number(route->rating->ratedPressure, 'g', 15),
                                             metres(ratingHead(route->rating->ratedPressure)),
