@@ -58,12 +58,12 @@ struct CommandFindings {
     QStringList failures;
 };
 
-CommandFindings commandFindings(const QString &database, const QString &profile)
+CommandFindings commandFindings(const QString &database, const QString &profile, const QStringList &inputs = worked)
 {
     QProcess process;
     process.start(QStringLiteral(QUORVEL_DESIGN_TOOL),
                   {"--json", "--database", database, "--pump", QString::number(electricPump), "--tank", "5", "--site",
-                   worked.join(','), "--profile", profile});
+                   inputs.join(','), "--profile", profile});
     process.waitForFinished(60000);
     const QJsonObject site = QJsonDocument::fromJson(process.readAllStandardOutput()).array().at(0).toObject();
     CommandFindings found;
@@ -112,11 +112,11 @@ class TestPipelineProfile : public QObject {
         return path;
     }
 
-    void calculate()
+    void calculate(const QStringList &inputs = worked)
     {
         QAbstractItemModel *model = child<GridWidget>(window(), "inputGrid").model();
-        for (int row = 1; row <= worked.size(); ++row)
-            QVERIFY(model->setData(model->index(row, valueColumn), worked[row - 1]));
+        for (int row = 1; row <= inputs.size(); ++row)
+            QVERIFY(model->setData(model->index(row, valueColumn), inputs[row - 1]));
         whenModal([](QWidget *pumps) {
             whenModal([](QWidget *tanks) { pickRow(tanks, 5); });
             pickRow(pumps, electricPump);
@@ -217,15 +217,29 @@ private slots:
         QVERIFY(child<QAction>(window(), "exportReportAction").isEnabled());
     }
 
-    // A stretch under vacuum fails the design as the command fails it: the summary
-    // says so and the exports stay off.
+    // A route that fails fails the design as the command fails it: the summary says
+    // so and the exports stay off.
+    void routeFailuresReachTheSummary_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<QString>("failing");
+        QTest::newRow("pumped, a stretch under vacuum") << worked << hump << "grade line above the ground";
+        // 300 m of fall on a pipe rated for 200 m.
+        QTest::newRow("by gravity, break-pressure tanks")
+            << QStringList{"3000", "400", "100", "5000", "4", "25", "250"}
+            << QByteArray("Chainage,Elevation\r\n0,400\r\n1500,250\r\n3000,100\r\n") << "pressure rating";
+    }
     void routeFailuresReachTheSummary()
     {
-        calculate();
-        const QString path = writeProfile("hump.csv", hump);
+        QFETCH(QStringList, inputs);
+        QFETCH(QByteArray, profile);
+        QFETCH(QString, failing);
+        calculate(inputs);
+        const QString path = writeProfile("route.csv", profile);
         const Shown shown = showProfile({path});
-        QVERIFY(shown.checks.contains("grade line above the ground: Fail"));
-        const CommandFindings command = commandFindings(database, path);
+        QVERIFY2(shown.checks.contains(failing + ": Fail"), qPrintable(shown.checks.join('\n')));
+        const CommandFindings command = commandFindings(database, path, inputs);
         QCOMPARE(command.failures.size(), 1);
         QVERIFY2(summaryText().startsWith("Not designed: 1 failure: " + command.failures.constFirst()), qPrintable(summaryText()));
         QVERIFY(!window().shownDesign().exportable());
