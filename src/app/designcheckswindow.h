@@ -6,10 +6,9 @@
 
 #include <optional>
 
-class QTableWidget;
-
 namespace quorvel {
 
+class ChecksTable;
 class DutyChartWidget;
 
 // The list of every design check of the design the main window shows: the check,
@@ -22,11 +21,9 @@ public:
 
     // No chart (no design, or inputs out of range) hides it.
     void setChecks(const QList<DesignCheck> &checks, const std::optional<DutyChart> &chart);
-    // "Pass", "Warning", "Fail", "Not applicable".
-    static QString outcomeText(CheckOutcome outcome);
 
 private:
-    QTableWidget *table_;
+    ChecksTable *table_;
     DutyChartWidget *chart_;
 };
 

@@ -13,6 +13,7 @@
 #include "gridwidget.h"
 #include "inputchecks.h"
 #include "inputsheetprintout.h"
+#include "pipelineprofilewindow.h"
 #include "numbers.h"
 #include "platform.h"
 #include "printerchoicedialog.h"
@@ -148,6 +149,7 @@ void MainWindow::buildMenus()
     resourcesMenu->setObjectName(QStringLiteral("resourcesMenu"));
     QAction *pumpsAction = item(resourcesMenu, QStringLiteral("pumpsAction"), tr("Pumps"));
     QAction *tanksAction = item(resourcesMenu, QStringLiteral("tanksAction"), tr("Distribution Tanks"));
+    QAction *profileAction = item(resourcesMenu, QStringLiteral("pipelineProfileAction"), tr("Pipeline Profile\u2026"));
 
     QMenu *helpMenu = bar->addMenu(tr("Help"));
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
@@ -163,6 +165,7 @@ void MainWindow::buildMenus()
     connectGuarded(*platform_.messages, exitAction, &QAction::triggered, this, [this] { close(); });
     onTriggered(pumpsAction, &MainWindow::showPumps);
     onTriggered(tanksAction, &MainWindow::showTanks);
+    onTriggered(profileAction, &MainWindow::showPipelineProfile);
     onTriggered(helpAction, &MainWindow::showHelp);
     onTriggered(aboutAction, &MainWindow::showAbout);
 }
@@ -377,6 +380,16 @@ ReportAuthorDialog &MainWindow::reportAuthorDialog()
     return *reportAuthorDialog_;
 }
 
+PipelineProfileWindow &MainWindow::pipelineProfileWindow()
+{
+    if (!pipelineProfileWindow_) {
+        pipelineProfileWindow_ = new PipelineProfileWindow(platform_, folders_.projectsDir, this);
+        connect(pipelineProfileWindow_, &PipelineProfileWindow::profileImported, this,
+                [this](const ImportedProfile &profile) { keepProfile(profile); });
+    }
+    return *pipelineProfileWindow_;
+}
+
 bool MainWindow::guard(const std::function<void()> &handler)
 {
     return guarded(*platform_.messages, handler);
@@ -417,11 +430,14 @@ void MainWindow::showChecks(const DesignRecord &design)
 {
     // Inputs out of range make the rest of the checks meaningless: only they are shown.
     const QList<DesignCheck> inputFailures = inputChecks(InputTexts::fromTable(sheet_.inputs));
-    shown_ = {design, {}, {}, {}};
+    shown_ = {design, {}, {}, {}, {}};
     if (inputFailures.isEmpty()) {
         shown_.assessment = assessDesign(design, catalogs_.pumps);
         const DesignAssessment &a = shown_.assessment;
         shown_.chart = dutyChartOf(design, a.gravity, a.pumpDuty, a.operatingPoint);
+        shown_.route = routeOf(design, a);
+        if (shown_.route)
+            shown_.assessment.checks += shown_.route->checks;
     } else {
         shown_.assessment.checks = inputFailures;
     }
@@ -430,7 +446,7 @@ void MainWindow::showChecks(const DesignRecord &design)
 
 void MainWindow::showInputFailures(const QList<DesignCheck> &failures)
 {
-    shown_ = {std::nullopt, {}, {}, {}};
+    shown_ = {std::nullopt, {}, {}, {}, {}};
     shown_.assessment.checks = failures;
     showAssessment();
 }
@@ -446,6 +462,7 @@ void MainWindow::showAssessment()
         enableExports({});
     if (designChecksWindow_)
         designChecksWindow_->setChecks(checks, shown_.chart);
+    showProfile();
 }
 
 void MainWindow::enableExports(const QString &whyNot)
@@ -468,12 +485,13 @@ void MainWindow::showChecksOfSheet()
 
 void MainWindow::showUnchecked(const QString &reason)
 {
-    shown_ = {std::nullopt, {}, reason, {}};
+    shown_ = {std::nullopt, {}, reason, {}, {}};
     if (!reason.isEmpty())
         checksSummary_->showUnavailable(reason);
     enableExports(tr("No design to export: calculate first"));
     if (designChecksWindow_)
         designChecksWindow_->setChecks({}, std::nullopt);
+    showProfile();
 }
 
 void MainWindow::clearChecks()
@@ -483,6 +501,51 @@ void MainWindow::clearChecks()
     enableExports(tr("No design to export: calculate first"));
     if (designChecksWindow_)
         designChecksWindow_->setChecks({}, std::nullopt);
+    showProfile();
+}
+
+void MainWindow::keepProfile(const ImportedProfile &profile)
+{
+    profile_ = profile;
+    if (shown_.checked()) {
+        const DesignRecord design = *shown_.design; // showChecks replaces what it is given
+        showChecks(design);
+    } else {
+        showProfile();
+    }
+}
+
+std::optional<SiteRoute> MainWindow::routeOf(const DesignRecord &design, const DesignAssessment &assessment)
+{
+    if (!profile_)
+        return std::nullopt;
+    // As the exports run it: by gravity without the pump, else on the pump's rated
+    // duty where the catalog gives one.
+    const std::optional<PumpDuty> &duty = assessment.pumpDuty;
+    const bool rated = !assessment.gravity && duty && duty->flow > 0 && duty->head > 0;
+    return routeOfDesign(profile_->file, design, assessment.gravity, rated ? duty : std::nullopt,
+                         assessment.operatingPoint,
+                         pipeRatingOf(catalogs_.pipes, design.pipeCatalogRow, pipeRatings()));
+}
+
+const PipeRatings &MainWindow::pipeRatings()
+{
+    if (!ratings_) {
+        try {
+            ratings_ = PipeRatings::load(folders_.databaseDir);
+        } catch (const Error &e) {
+            ratings_ = PipeRatings();
+            platform_.messages->warning(errorBoxText(e.shownMessage()) + u' '
+                                        + tr("The routes are checked without the pipe ratings."));
+        }
+    }
+    return *ratings_;
+}
+
+void MainWindow::showProfile()
+{
+    if (pipelineProfileWindow_)
+        pipelineProfileWindow_->setProfile(profile_, shown_.route);
 }
 
 // --- window events --------------------------------------------------------------
@@ -570,6 +633,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::newProject()
 {
+    profile_.reset();
     clearChecks();
     sheet_.newProject();
 }
@@ -652,6 +716,12 @@ void MainWindow::showAbout()
     aboutDialog().exec();
 }
 
+void MainWindow::showPipelineProfile()
+{
+    pipelineProfileWindow().setProfile(profile_, shown_.route);
+    pipelineProfileWindow().exec();
+}
+
 void MainWindow::showDesignChecks()
 {
     designChecksWindow().setChecks(shown_.assessment.checks, shown_.chart);
@@ -674,8 +744,10 @@ QString MainWindow::askExportName(std::unique_ptr<FileDialog> &dialog, const QSt
 
 SiteResult MainWindow::shownSite() const
 {
-    return reportSite(sheet_.projectName(), InputTexts::fromTable(sheet_.inputs), *shown_.design, shown_.assessment,
-                      catalogs_);
+    SiteResult site = reportSite(sheet_.projectName(), InputTexts::fromTable(sheet_.inputs), *shown_.design,
+                                 shown_.assessment, catalogs_);
+    site.route = shown_.route; // its checks are among the assessment's
+    return site;
 }
 
 void MainWindow::exportDesignReport()

@@ -2,7 +2,10 @@
 
 #include "designcalculation.h"
 #include "designchecks.h"
+#include "designroute.h"
 #include "dutychart.h"
+#include "pipelineprofilewindow.h"
+#include "piperatings.h"
 #include "projectfiles.h"
 #include "projectsheet.h"
 
@@ -63,14 +66,18 @@ public:
     AboutDialog &aboutDialog();
     DesignChecksWindow &designChecksWindow();
     ReportAuthorDialog &reportAuthorDialog();
+    PipelineProfileWindow &pipelineProfileWindow();
 
-    // The design the results show, its checks (none while no checks are shown) and
-    // its duty-point chart (none while inputs are out of range).
+    // The design the results show, its checks (none while no checks are shown), its
+    // duty-point chart (none while inputs are out of range) and its route along the
+    // imported profile (none without a profile or while inputs are out of range),
+    // whose checks follow the design's own.
     struct ShownDesign {
         std::optional<DesignRecord> design;
         DesignAssessment assessment;
         QString unavailable; // why complete results are not checked
         std::optional<DutyChart> chart;
+        std::optional<SiteRoute> route;
 
         bool checked() const { return design.has_value(); }
         // A design whose checks do not fail: what the exports write.
@@ -115,6 +122,14 @@ private:
     void showUnchecked(const QString &reason);
     void clearChecks();
     void recheckAfterCatalogEdit();
+    // The pipeline's profile: kept with the design shown until New or another import,
+    // its route worked out again with every check of the design.
+    void keepProfile(const ImportedProfile &profile);
+    std::optional<SiteRoute> routeOf(const DesignRecord &design, const DesignAssessment &assessment);
+    // The pipe ratings, read from the database folder when a route first needs them; a
+    // file that cannot be read is said once and the routes go without ratings.
+    const PipeRatings &pipeRatings();
+    void showProfile();
 
     // Window events.
     void initialize();
@@ -134,6 +149,7 @@ private:
     void showHelp();
     void showAbout();
     void showDesignChecks();
+    void showPipelineProfile();
     void exportDesignReport();
     void exportEpanetNetwork();
     // The file name the user picks in an export's save dialog (made on first use), with
@@ -152,6 +168,8 @@ private:
     ShownDesign shown_;
     std::unique_ptr<FileDialog> reportDialog_;
     std::unique_ptr<FileDialog> epanetDialog_;
+    std::optional<ImportedProfile> profile_; // none before an import and after New
+    std::optional<PipeRatings> ratings_;       // read when first needed
 
     QFrame *bottomPanel_;
     QPushButton *okButton_;
@@ -175,6 +193,7 @@ private:
     AboutDialog *aboutDialog_ = nullptr;
     DesignChecksWindow *designChecksWindow_ = nullptr;
     ReportAuthorDialog *reportAuthorDialog_ = nullptr;
+    PipelineProfileWindow *pipelineProfileWindow_ = nullptr;
 };
 
 } // namespace quorvel

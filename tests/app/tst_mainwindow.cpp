@@ -5,6 +5,7 @@
 #include "gridwidget.h"
 #include "mainwindow.h"
 #include "numbers.h"
+#include "pipelineprofilewindow.h"
 #include "platform.h"
 #include "printerchoicedialog.h"
 #include "pumpswindow.h"
@@ -465,7 +466,7 @@ private slots:
                 }
         }
         QCOMPARE(menu, (QStringList{"File", "  New", "  Open", "  Save as", "  Export Design Report\u2026", "  Export EPANET Network\u2026", "  -", "  Open Diameters File", "  -",
-                                    "  Exit", "Resources", "  Pumps", "  Distribution Tanks", "Help", "  Quorvel",
+                                    "  Exit", "Resources", "  Pumps", "  Distribution Tanks", "  Pipeline Profile\u2026", "Help", "  Quorvel",
                                     "  About Quorvel"}));
         // The toolbar: three buttons, a gap, three buttons, a gap.
         auto *toolBar = child<QToolBar>("toolBar");
@@ -532,6 +533,7 @@ private slots:
         QTest::newRow("pumps button") << "pumpsButton" << "pumps";
         QTest::newRow("Distribution Tanks") << "tanksAction" << "tanks";
         QTest::newRow("tanks button") << "tanksButton" << "tanks";
+        QTest::newRow("Pipeline Profile") << "pipelineProfileAction" << "profile";
         QTest::newRow("About Quorvel") << "aboutAction" << "about";
         QTest::newRow("Print") << "printButton" << "printer choice";
     }
@@ -547,7 +549,8 @@ private slots:
                                                {"pumps", &main().pumpsWindow()},
                                                {"tanks", &main().tanksWindow()},
                                                {"printer choice", owned<PrinterChoiceDialog>()},
-                                               {"about", &main().aboutDialog()}};
+                                               {"about", &main().aboutDialog()},
+                                               {"profile", &main().pipelineProfileWindow()}};
         QWidget *shown = nullptr;
         whenModal([&shown](QWidget *w) {
             shown = w;
