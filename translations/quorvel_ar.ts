@@ -1297,6 +1297,14 @@ K (الأشخاص لكل حنفية)؛ وتُقرأ أيضًا العناوين 
         <source>Not exported while the design fails: %1</source>
         <translation>لا تصدير ما دام التصميم فاشلًا: %1</translation>
     </message>
+    <message>
+        <source>Pipeline Profile…</source>
+        <translation>المقطع الطولي لخط الأنابيب…</translation>
+    </message>
+    <message>
+        <source>The routes are checked without the pipe ratings.</source>
+        <translation>تُفحص المسارات دون الضغوط الاسمية للأنابيب.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::MessageBoxes</name>
@@ -1344,6 +1352,101 @@ K (الأشخاص لكل حنفية)؛ وتُقرأ أيضًا العناوين 
     <message>
         <source>%1 line %2, %3: &apos;%4&apos; is not a positive number</source>
         <translation>%1 السطر %2، %3: &apos;%4&apos; ليس عددًا موجبًا</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PipelineProfileWindow</name>
+    <message>
+        <source>Chainage (m)</source>
+        <translation>المسافة (م)</translation>
+    </message>
+    <message>
+        <source>Ground (m)</source>
+        <translation>سطح الأرض (م)</translation>
+    </message>
+    <message>
+        <source>Grade line (m)</source>
+        <translation>خط الضغط (م)</translation>
+    </message>
+    <message>
+        <source>Pressure head (m)</source>
+        <translation>الضغط (م)</translation>
+    </message>
+    <message>
+        <source>Pipeline Profile</source>
+        <translation>المقطع الطولي لخط الأنابيب</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>استيراد…</translation>
+    </message>
+    <message>
+        <source>Import a profile file: CSV of chainage and ground elevation, or a GPX track</source>
+        <translation>استيراد ملف مقطع طولي: ملف CSV للمسافات ومناسيب سطح الأرض، أو مسار GPX</translation>
+    </message>
+    <message>
+        <source>Checks along the route:</source>
+        <translation>الفحوص على طول المسار:</translation>
+    </message>
+    <message>
+        <source>The profile stays with the design in the main window until New or another import. It is not saved in the project files and not kept when Quorvel closes.</source>
+        <translation>يبقى المقطع الطولي مع التصميم في النافذة الرئيسية حتى «جديد» أو استيراد آخر. لا يُحفظ في ملفات المشروع ولا يُحتفظ به عند إغلاق Quorvel.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>No profile imported</source>
+        <translation>لم يُستورد أي مقطع طولي</translation>
+    </message>
+    <message>
+        <source>Import the pipeline&apos;s route as walked: a CSV file of chainage and ground elevation (m), or a GPX track recorded with a GPS.</source>
+        <translation>استورد مسار خط الأنابيب كما سُلك: ملف CSV للمسافات ومناسيب سطح الأرض (م)، أو مسار GPX مسجّل بجهاز GPS.</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3 m</source>
+        <translation>%1: %2 نقطة، %3 م</translation>
+    </message>
+    <message>
+        <source>By gravity at %1 L/s.</source>
+        <translation>بالجاذبية بتدفق %1 ل/ث.</translation>
+    </message>
+    <message>
+        <source>Pumped at %1 L/s, %2 m of head at the source.</source>
+        <translation>بالضخ بتدفق %1 ل/ث ورفع %2 م عند مصدر المياه.</translation>
+    </message>
+    <message>
+        <source>The pipe is rated for %1 bar (%2 m), its wave speed %3 m/s.</source>
+        <translation>الضغط الاسمي للأنبوب %1 بار (%2 م)، وسرعة الموجة فيه %3 م/ث.</translation>
+    </message>
+    <message>
+        <source>The chosen pipe has no rating in the pipe ratings: the checks that need one do not apply.</source>
+        <translation>ليس للأنبوب المختار ضغط اسمي في جدول الضغوط الاسمية: الفحوص التي تحتاجه لا تنطبق.</translation>
+    </message>
+    <message>
+        <source>No complete design: calculate first to work out the pressures along the route.</source>
+        <translation>لا يوجد تصميم كامل: احسب أولًا لإيجاد الضغوط على طول المسار.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Profile files (*.csv;*.gpx)</source>
+        <translation>ملفات المقطع الطولي (*.csv;*.gpx)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>ملفات CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>GPX tracks (*.gpx)</source>
+        <translation>مسارات GPX (*.gpx)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>كل الملفات (*.*)</translation>
     </message>
 </context>
 <context>

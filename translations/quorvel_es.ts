@@ -1297,6 +1297,14 @@ una salida que no se puede escribir.</translation>
         <source>Not exported while the design fails: %1</source>
         <translation>No se exporta mientras el diseño falle: %1</translation>
     </message>
+    <message>
+        <source>Pipeline Profile…</source>
+        <translation>Perfil de la tubería…</translation>
+    </message>
+    <message>
+        <source>The routes are checked without the pipe ratings.</source>
+        <translation>Los trazados se comprueban sin las presiones nominales de las tuberías.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::MessageBoxes</name>
@@ -1344,6 +1352,101 @@ una salida que no se puede escribir.</translation>
     <message>
         <source>%1 line %2, %3: &apos;%4&apos; is not a positive number</source>
         <translation>%1 línea %2, %3: «%4» no es un número positivo</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PipelineProfileWindow</name>
+    <message>
+        <source>Chainage (m)</source>
+        <translation>Progresiva (m)</translation>
+    </message>
+    <message>
+        <source>Ground (m)</source>
+        <translation>Terreno (m)</translation>
+    </message>
+    <message>
+        <source>Grade line (m)</source>
+        <translation>Línea piezométrica (m)</translation>
+    </message>
+    <message>
+        <source>Pressure head (m)</source>
+        <translation>Presión (m)</translation>
+    </message>
+    <message>
+        <source>Pipeline Profile</source>
+        <translation>Perfil de la tubería</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Import a profile file: CSV of chainage and ground elevation, or a GPX track</source>
+        <translation>Importar un archivo de perfil: CSV de progresivas y cotas del terreno, o un track GPX</translation>
+    </message>
+    <message>
+        <source>Checks along the route:</source>
+        <translation>Comprobaciones a lo largo del trazado:</translation>
+    </message>
+    <message>
+        <source>The profile stays with the design in the main window until New or another import. It is not saved in the project files and not kept when Quorvel closes.</source>
+        <translation>El perfil se mantiene con el diseño de la ventana principal hasta Nuevo u otra importación. No se guarda en los archivos del proyecto ni se conserva al cerrar Quorvel.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No profile imported</source>
+        <translation>Ningún perfil importado</translation>
+    </message>
+    <message>
+        <source>Import the pipeline&apos;s route as walked: a CSV file of chainage and ground elevation (m), or a GPX track recorded with a GPS.</source>
+        <translation>Importe el trazado de la tubería tal como se recorrió: un archivo CSV de progresivas y cotas del terreno (m), o un track GPX grabado con un GPS.</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3 m</source>
+        <translation>%1: %2 puntos, %3 m</translation>
+    </message>
+    <message>
+        <source>By gravity at %1 L/s.</source>
+        <translation>Por gravedad a %1 L/s.</translation>
+    </message>
+    <message>
+        <source>Pumped at %1 L/s, %2 m of head at the source.</source>
+        <translation>Bombeado a %1 L/s, %2 m de altura en la fuente.</translation>
+    </message>
+    <message>
+        <source>The pipe is rated for %1 bar (%2 m), its wave speed %3 m/s.</source>
+        <translation>La tubería tiene una presión nominal de %1 bar (%2 m) y una celeridad de onda de %3 m/s.</translation>
+    </message>
+    <message>
+        <source>The chosen pipe has no rating in the pipe ratings: the checks that need one do not apply.</source>
+        <translation>La tubería elegida no tiene presión nominal en las presiones nominales de tuberías: las comprobaciones que la necesitan no se aplican.</translation>
+    </message>
+    <message>
+        <source>No complete design: calculate first to work out the pressures along the route.</source>
+        <translation>No hay un diseño completo: calcule primero para obtener las presiones a lo largo del trazado.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Profile files (*.csv;*.gpx)</source>
+        <translation>Archivos de perfil (*.csv;*.gpx)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>GPX tracks (*.gpx)</source>
+        <translation>Tracks GPX (*.gpx)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
 </context>
 <context>

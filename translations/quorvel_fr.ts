@@ -1297,6 +1297,14 @@ sortie impossible à écrire.</translation>
         <source>Not exported while the design fails: %1</source>
         <translation>Export impossible tant que le dimensionnement échoue : %1</translation>
     </message>
+    <message>
+        <source>Pipeline Profile…</source>
+        <translation>Profil de la conduite…</translation>
+    </message>
+    <message>
+        <source>The routes are checked without the pipe ratings.</source>
+        <translation>Les tracés sont vérifiés sans les pressions nominales des conduites.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::MessageBoxes</name>
@@ -1344,6 +1352,101 @@ sortie impossible à écrire.</translation>
     <message>
         <source>%1 line %2, %3: &apos;%4&apos; is not a positive number</source>
         <translation>%1 ligne %2, %3 : « %4 » n&apos;est pas un nombre positif</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PipelineProfileWindow</name>
+    <message>
+        <source>Chainage (m)</source>
+        <translation>Distance (m)</translation>
+    </message>
+    <message>
+        <source>Ground (m)</source>
+        <translation>Sol (m)</translation>
+    </message>
+    <message>
+        <source>Grade line (m)</source>
+        <translation>Ligne piézométrique (m)</translation>
+    </message>
+    <message>
+        <source>Pressure head (m)</source>
+        <translation>Pression (m)</translation>
+    </message>
+    <message>
+        <source>Pipeline Profile</source>
+        <translation>Profil de la conduite</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>Import a profile file: CSV of chainage and ground elevation, or a GPX track</source>
+        <translation>Importer un fichier de profil : CSV de distances et d'altitudes du sol, ou trace GPX</translation>
+    </message>
+    <message>
+        <source>Checks along the route:</source>
+        <translation>Vérifications le long du tracé :</translation>
+    </message>
+    <message>
+        <source>The profile stays with the design in the main window until New or another import. It is not saved in the project files and not kept when Quorvel closes.</source>
+        <translation>Le profil reste lié à la conception de la fenêtre principale jusqu'à Nouveau ou une autre importation. Il n'est pas enregistré dans les fichiers du projet ni conservé à la fermeture de Quorvel.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No profile imported</source>
+        <translation>Aucun profil importé</translation>
+    </message>
+    <message>
+        <source>Import the pipeline&apos;s route as walked: a CSV file of chainage and ground elevation (m), or a GPX track recorded with a GPS.</source>
+        <translation>Importez le tracé de la conduite tel que parcouru : un fichier CSV de distances et d'altitudes du sol (m), ou une trace GPX enregistrée au GPS.</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3 m</source>
+        <translation>%1 : %2 points, %3 m</translation>
+    </message>
+    <message>
+        <source>By gravity at %1 L/s.</source>
+        <translation>Par gravité à %1 L/s.</translation>
+    </message>
+    <message>
+        <source>Pumped at %1 L/s, %2 m of head at the source.</source>
+        <translation>Pompé à %1 L/s, %2 m de hauteur à la source.</translation>
+    </message>
+    <message>
+        <source>The pipe is rated for %1 bar (%2 m), its wave speed %3 m/s.</source>
+        <translation>La conduite a une pression nominale de %1 bar (%2 m) et une célérité des ondes de %3 m/s.</translation>
+    </message>
+    <message>
+        <source>The chosen pipe has no rating in the pipe ratings: the checks that need one do not apply.</source>
+        <translation>La conduite choisie n'a pas de pression nominale dans les pressions nominales des conduites : les vérifications qui en ont besoin ne s'appliquent pas.</translation>
+    </message>
+    <message>
+        <source>No complete design: calculate first to work out the pressures along the route.</source>
+        <translation>Pas de conception complète : calculez d'abord pour obtenir les pressions le long du tracé.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Profile files (*.csv;*.gpx)</source>
+        <translation>Fichiers de profil (*.csv;*.gpx)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>GPX tracks (*.gpx)</source>
+        <translation>Traces GPX (*.gpx)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
 </context>
 <context>

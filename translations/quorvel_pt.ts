@@ -1297,6 +1297,14 @@ uma saída que não se pode escrever.</translation>
         <source>Not exported while the design fails: %1</source>
         <translation>Não se exporta enquanto o projeto falhar: %1</translation>
     </message>
+    <message>
+        <source>Pipeline Profile…</source>
+        <translation>Perfil da conduta…</translation>
+    </message>
+    <message>
+        <source>The routes are checked without the pipe ratings.</source>
+        <translation>Os traçados são verificados sem as pressões nominais das condutas.</translation>
+    </message>
 </context>
 <context>
     <name>quorvel::MessageBoxes</name>
@@ -1344,6 +1352,101 @@ uma saída que não se pode escrever.</translation>
     <message>
         <source>%1 line %2, %3: &apos;%4&apos; is not a positive number</source>
         <translation>%1 linha %2, %3: «%4» não é um número positivo</translation>
+    </message>
+</context>
+<context>
+    <name>quorvel::PipelineProfileWindow</name>
+    <message>
+        <source>Chainage (m)</source>
+        <translation>Distância (m)</translation>
+    </message>
+    <message>
+        <source>Ground (m)</source>
+        <translation>Terreno (m)</translation>
+    </message>
+    <message>
+        <source>Grade line (m)</source>
+        <translation>Linha piezométrica (m)</translation>
+    </message>
+    <message>
+        <source>Pressure head (m)</source>
+        <translation>Pressão (m)</translation>
+    </message>
+    <message>
+        <source>Pipeline Profile</source>
+        <translation>Perfil da conduta</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Import a profile file: CSV of chainage and ground elevation, or a GPX track</source>
+        <translation>Importar um ficheiro de perfil: CSV de distâncias e cotas do terreno, ou um trajeto GPX</translation>
+    </message>
+    <message>
+        <source>Checks along the route:</source>
+        <translation>Verificações ao longo do traçado:</translation>
+    </message>
+    <message>
+        <source>The profile stays with the design in the main window until New or another import. It is not saved in the project files and not kept when Quorvel closes.</source>
+        <translation>O perfil fica com o projeto da janela principal até Novo ou outra importação. Não é guardado nos ficheiros do projeto nem mantido quando o Quorvel fecha.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>No profile imported</source>
+        <translation>Nenhum perfil importado</translation>
+    </message>
+    <message>
+        <source>Import the pipeline&apos;s route as walked: a CSV file of chainage and ground elevation (m), or a GPX track recorded with a GPS.</source>
+        <translation>Importe o traçado da conduta tal como foi percorrido: um ficheiro CSV de distâncias e cotas do terreno (m), ou um trajeto GPX gravado com um GPS.</translation>
+    </message>
+    <message>
+        <source>%1: %2 points, %3 m</source>
+        <translation>%1: %2 pontos, %3 m</translation>
+    </message>
+    <message>
+        <source>By gravity at %1 L/s.</source>
+        <translation>Por gravidade a %1 L/s.</translation>
+    </message>
+    <message>
+        <source>Pumped at %1 L/s, %2 m of head at the source.</source>
+        <translation>Bombeado a %1 L/s, %2 m de altura na origem de água.</translation>
+    </message>
+    <message>
+        <source>The pipe is rated for %1 bar (%2 m), its wave speed %3 m/s.</source>
+        <translation>A conduta tem uma pressão nominal de %1 bar (%2 m) e uma celeridade de onda de %3 m/s.</translation>
+    </message>
+    <message>
+        <source>The chosen pipe has no rating in the pipe ratings: the checks that need one do not apply.</source>
+        <translation>A conduta escolhida não tem pressão nominal nas pressões nominais das condutas: as verificações que precisam dela não se aplicam.</translation>
+    </message>
+    <message>
+        <source>No complete design: calculate first to work out the pressures along the route.</source>
+        <translation>Não há um projeto completo: calcule primeiro para obter as pressões ao longo do traçado.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Profile files (*.csv;*.gpx)</source>
+        <translation>Ficheiros de perfil (*.csv;*.gpx)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>GPX tracks (*.gpx)</source>
+        <translation>Trajetos GPX (*.gpx)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Todos os ficheiros (*.*)</translation>
     </message>
 </context>
 <context>
