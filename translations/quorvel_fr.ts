@@ -1382,7 +1382,7 @@ sortie impossible à écrire.</translation>
     </message>
     <message>
         <source>Import a profile file: CSV of chainage and ground elevation, or a GPX track</source>
-        <translation>Importer un fichier de profil : CSV de distances et d'altitudes du sol, ou trace GPX</translation>
+        <translation>Importer un fichier de profil : CSV de distances et d&apos;altitudes du sol, ou trace GPX</translation>
     </message>
     <message>
         <source>Checks along the route:</source>
@@ -1390,7 +1390,7 @@ sortie impossible à écrire.</translation>
     </message>
     <message>
         <source>The profile stays with the design in the main window until New or another import. It is not saved in the project files and not kept when Quorvel closes.</source>
-        <translation>Le profil reste lié à la conception de la fenêtre principale jusqu'à Nouveau ou une autre importation. Il n'est pas enregistré dans les fichiers du projet ni conservé à la fermeture de Quorvel.</translation>
+        <translation>Le profil reste lié à la conception de la fenêtre principale jusqu&apos;à Nouveau ou une autre importation. Il n&apos;est pas enregistré dans les fichiers du projet ni conservé à la fermeture de Quorvel.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1402,7 +1402,7 @@ sortie impossible à écrire.</translation>
     </message>
     <message>
         <source>Import the pipeline&apos;s route as walked: a CSV file of chainage and ground elevation (m), or a GPX track recorded with a GPS.</source>
-        <translation>Importez le tracé de la conduite tel que parcouru : un fichier CSV de distances et d'altitudes du sol (m), ou une trace GPX enregistrée au GPS.</translation>
+        <translation>Importez le tracé de la conduite tel que parcouru : un fichier CSV de distances et d&apos;altitudes du sol (m), ou une trace GPX enregistrée au GPS.</translation>
     </message>
     <message>
         <source>%1: %2 points, %3 m</source>
@@ -1422,11 +1422,11 @@ sortie impossible à écrire.</translation>
     </message>
     <message>
         <source>The chosen pipe has no rating in the pipe ratings: the checks that need one do not apply.</source>
-        <translation>La conduite choisie n'a pas de pression nominale dans les pressions nominales des conduites : les vérifications qui en ont besoin ne s'appliquent pas.</translation>
+        <translation>La conduite choisie n&apos;a pas de pression nominale dans les pressions nominales des conduites : les vérifications qui en ont besoin ne s&apos;appliquent pas.</translation>
     </message>
     <message>
         <source>No complete design: calculate first to work out the pressures along the route.</source>
-        <translation>Pas de conception complète : calculez d'abord pour obtenir les pressions le long du tracé.</translation>
+        <translation>Pas de conception complète : calculez d&apos;abord pour obtenir les pressions le long du tracé.</translation>
     </message>
     <message>
         <source>%1: %2</source>

@@ -9,27 +9,11 @@ namespace quorvel {
 
 namespace {
 
-// Heads to the tenth of a metre, chainages to the metre.
-QString head(double metres)
-{
-    // One decimal, none when it is 0: what 'g' writes of a rounded value, without
-    // its costly shortest-digits search.
-    QString text = QString::number(std::round(metres * 10) / 10, 'f', 1);
-    if (text.endsWith(QLatin1String(".0")))
-        text.chop(2);
-    return text;
-}
-
-QString chainage(double metres)
-{
-    return QString::number(std::round(metres), 'f', 0);
-}
-
 QString chainages(const QList<double> &at)
 {
     QStringList texts;
     for (const double x : at)
-        texts << chainage(x);
+        texts << routeChainage(x);
     return texts.join(QStringLiteral(", "));
 }
 
@@ -59,18 +43,18 @@ DesignCheck ratingCheck(const RouteAnalysis &route, const RouteDuty &duty, const
 {
     const double limit = ratingHead(rating.ratedPressure);
     const TranslatableText requirement = texts.requirement([&] { return translatable("quorvel::RouteChecks", "at most the pipe's rating of %1 m (%2 bar)")
-                                             .arg(head(limit), QString::number(rating.ratedPressure, 'g', 15)); });
+                                             .arg(routeHead(limit), QString::number(rating.ratedPressure, 'g', 15)); });
     const bool holds = route.highest.head <= limit;
     TranslatableText message;
     if (!holds && duty.gravity())
         message = translatable("quorvel::RouteChecks", "static pressure %1 m at %2 m above the pipe's rating of %3 m: break-pressure "
                                         "tanks at %4 m")
-                      .arg(head(route.highest.head), chainage(route.highest.chainage), head(limit),
+                      .arg(routeHead(route.highest.head), routeChainage(route.highest.chainage), routeHead(limit),
                            chainages(route.breakPressureTanks));
     else if (!holds)
         message = translatable("quorvel::RouteChecks", "pressure %1 m at %2 m above the pipe's rating of %3 m: a pipe of a higher "
                                         "pressure class")
-                      .arg(head(route.highest.head), chainage(route.highest.chainage), head(limit));
+                      .arg(routeHead(route.highest.head), routeChainage(route.highest.chainage), routeHead(limit));
     return check(QT_TRANSLATE_NOOP("quorvel::RouteChecks", "pressure rating"), route.highest.head, limit, holds ? CheckOutcome::Pass : CheckOutcome::Fail, message,
                  requirement, texts);
 }
@@ -80,7 +64,7 @@ DesignCheck surgeRiseCheck(const RouteAnalysis &route, const RouteDuty &duty, co
     const double limit = ratingHead(rating.ratedPressure);
     const TranslatableText requirement = texts.requirement([&] { return translatable("quorvel::RouteChecks", "pressure plus Joukowsky's rise a·V/g at most the "
                                                                "pipe's rating of %1 m")
-                                             .arg(head(limit)); });
+                                             .arg(routeHead(limit)); });
     if (duty.gravity())
         return check(QT_TRANSLATE_NOOP("quorvel::RouteChecks", "surge when the pump trips"), 0, limit, CheckOutcome::NotApplicable,
                      translatable("quorvel::RouteChecks", "no pump: a gravity supply"), requirement, texts);
@@ -90,8 +74,8 @@ DesignCheck surgeRiseCheck(const RouteAnalysis &route, const RouteDuty &duty, co
         message = translatable("quorvel::RouteChecks", "surge when the pump trips: %1 m at %2 m (a rise of %3 m for %4 m/s) above the "
                                         "pipe's rating of %5 m: surge protection or a stronger pipe (a screen, not a "
                                         "transient simulation)")
-                      .arg(head(route.highestSurge.head), chainage(route.highestSurge.chainage), head(route.surgeRise),
-                           QString::number(std::round(route.velocity * 100) / 100, 'g', 15), head(limit));
+                      .arg(routeHead(route.highestSurge.head), routeChainage(route.highestSurge.chainage), routeHead(route.surgeRise),
+                           QString::number(std::round(route.velocity * 100) / 100, 'g', 15), routeHead(limit));
     return check(QT_TRANSLATE_NOOP("quorvel::RouteChecks", "surge when the pump trips"), route.highestSurge.head, limit,
                  holds ? CheckOutcome::Pass : CheckOutcome::Warning, message, requirement, texts);
 }
@@ -108,7 +92,7 @@ DesignCheck surgeFallCheck(const RouteAnalysis &route, const RouteDuty &duty, Ro
     if (!holds)
         message = translatable("quorvel::RouteChecks", "pressure drop when the pump trips: %1 m at %2 m, below the vapour pressure of "
                                         "%3 m: the water column may part (a screen, not a transient simulation)")
-                      .arg(head(route.lowestSurge.head), chainage(route.lowestSurge.chainage), head(vapour));
+                      .arg(routeHead(route.lowestSurge.head), routeChainage(route.lowestSurge.chainage), routeHead(vapour));
     return check(QT_TRANSLATE_NOOP("quorvel::RouteChecks", "pressure drop when the pump trips"), route.lowestSurge.head, vapour,
                  holds ? CheckOutcome::Pass : CheckOutcome::Warning, message, requirement, texts);
 }
@@ -116,15 +100,15 @@ DesignCheck surgeFallCheck(const RouteAnalysis &route, const RouteDuty &duty, Ro
 DesignCheck clearanceCheck(const RouteAnalysis &route, RouteCheckTexts texts)
 {
     const double limit = RouteLimits::groundClearance;
-    const TranslatableText requirement = texts.requirement([&] { return translatable("quorvel::RouteChecks", "at least %1 m above the ground everywhere").arg(head(limit)); });
+    const TranslatableText requirement = texts.requirement([&] { return translatable("quorvel::RouteChecks", "at least %1 m above the ground everywhere").arg(routeHead(limit)); });
     TranslatableText message;
     if (!route.lowClearance.isEmpty()) {
         QStringList stretches;
         for (const RouteStretch &s : route.lowClearance)
-            stretches << QStringLiteral("%1\u2013%2").arg(chainage(s.from), chainage(s.to));
+            stretches << QStringLiteral("%1\u2013%2").arg(routeChainage(s.from), routeChainage(s.to));
         message = translatable("quorvel::RouteChecks", "grade line less than %1 m above the ground from %2 m: the pipe runs under "
                                         "vacuum and draws dirty water in")
-                      .arg(head(limit), stretches.join(QStringLiteral(", ")));
+                      .arg(routeHead(limit), stretches.join(QStringLiteral(", ")));
     }
     return check(QT_TRANSLATE_NOOP("quorvel::RouteChecks", "grade line above the ground"), route.lowestFlowing.head, limit,
                  route.lowClearance.isEmpty() ? CheckOutcome::Pass : CheckOutcome::Fail, message, requirement, texts);
@@ -154,6 +138,21 @@ DesignCheck agreement(const char *name, double route, double typed, double allow
 
 } // namespace
 
+QString routeHead(double metres)
+{
+    // One decimal, none when it is 0: what 'g' writes of a rounded value, without its
+    // costly shortest-digits search.
+    QString text = QString::number(std::round(metres * 10) / 10, 'f', 1);
+    if (text.endsWith(QLatin1String(".0")))
+        text.chop(2);
+    return text;
+}
+
+QString routeChainage(double metres)
+{
+    return QString::number(std::round(metres), 'f', 0);
+}
+
 QList<DesignCheck> routeInputChecks(const QList<RoutePoint> &route, const DesignInputs &inputs, CheckTexts which)
 {
     const RouteCheckTexts texts{which == CheckTexts::All};
@@ -161,13 +160,13 @@ QList<DesignCheck> routeInputChecks(const QList<RoutePoint> &route, const Design
     const double typedLength = double(inputs.pipelineLength);
     const double first = route.first().elevation, last = route.last().elevation;
     const double length = route.last().chainage - route.first().chainage;
-    const auto tolerance = [] { return head(RouteTolerance::elevation); };
+    const auto tolerance = [] { return routeHead(RouteTolerance::elevation); };
     return {agreement(
                 QT_TRANSLATE_NOOP("quorvel::RouteChecks", "route's source elevation"), first, source, RouteTolerance::elevation,
                 [&] {
                     return translatable("quorvel::RouteChecks", "the route starts at %1 m, the water source elevation is "
                                                                 "%2 m; the calculation keeps the typed elevation")
-                        .arg(head(first), head(source));
+                        .arg(routeHead(first), routeHead(source));
                 },
                 [&] { return translatable("quorvel::RouteChecks", "within %1 m of the water source elevation").arg(tolerance()); },
                 texts),
@@ -176,7 +175,7 @@ QList<DesignCheck> routeInputChecks(const QList<RoutePoint> &route, const Design
                 [&] {
                     return translatable("quorvel::RouteChecks", "the route ends at %1 m, the storage elevation is %2 m; the "
                                                                 "calculation keeps the typed elevation")
-                        .arg(head(last), head(storage));
+                        .arg(routeHead(last), routeHead(storage));
                 },
                 [&] { return translatable("quorvel::RouteChecks", "within %1 m of the storage elevation").arg(tolerance()); },
                 texts),
@@ -186,7 +185,7 @@ QList<DesignCheck> routeInputChecks(const QList<RoutePoint> &route, const Design
                 [&] {
                     return translatable("quorvel::RouteChecks", "the route is %1 m long, the pipeline length is %2 m; the "
                                                                 "calculation keeps the typed length")
-                        .arg(chainage(length), head(typedLength));
+                        .arg(routeChainage(length), routeHead(typedLength));
                 },
                 [&] {
                     return translatable("quorvel::RouteChecks", "within %1 % of the pipeline length")

@@ -4,6 +4,7 @@
 #include "routeprofile.h"
 
 #include <QList>
+#include <QString>
 
 namespace quorvel {
 
@@ -19,6 +20,11 @@ namespace quorvel {
 // a message carries no name (as the design's checks for the command).
 QList<DesignCheck> routeChecks(const RouteAnalysis &route, const RouteDuty &duty, const std::optional<PipeRating> &rating,
                                CheckTexts texts = CheckTexts::All);
+
+// Heads as the route's checks write them, to the tenth of a metre ("12.3", "12"), and
+// chainages to the metre.
+QString routeHead(double metres);
+QString routeChainage(double metres);
 
 // How far a route may stray from the typed inputs before it is said: a GPS's
 // elevations are good to a few metres, a walked track's length to a few hundredths.

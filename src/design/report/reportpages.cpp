@@ -3,6 +3,7 @@
 #include "designchecks.h"
 #include "dutychart.h"
 #include "profilechart.h"
+#include "routechecks.h"
 #include "sheetlayout.h"
 #include "pagetext.h"
 #include "reportfont.h"
@@ -426,22 +427,13 @@ QList<DesignCheck> designChecksOf(const SiteResult &r)
     return routeLast ? r.checks.first(own) : r.checks;
 }
 
-// Metres to the tenth, chainages to the metre, as the route's checks write them.
-QString metres(double value)
-{
-    QString text = QString::number(std::round(value * 10) / 10, 'f', 1);
-    if (text.endsWith(QLatin1String(".0")))
-        text.chop(2);
-    return text;
-}
-
 QString chainages(const QList<double> &at)
 {
     if (at.isEmpty())
         return QCoreApplication::translate("quorvel::DesignReport", "none");
     QStringList texts;
     for (const double x : at)
-        texts << QString::number(std::round(x), 'f', 0);
+        texts << routeChainage(x);
     return QCoreApplication::translate("quorvel::DesignReport", "%1 m").arg(joinShown(texts));
 }
 
@@ -451,23 +443,23 @@ QList<QStringList> routeFacts(const SiteRoute &route)
     const RouteAnalysis &a = route.analysis;
     const RouteDuty &duty = route.duty;
     const auto at = [&](const PressureAt &p) {
-        return QCoreApplication::translate("quorvel::DesignReport", "%1 m at %2 m").arg(metres(p.head), QString::number(std::round(p.chainage), 'f', 0));
+        return QCoreApplication::translate("quorvel::DesignReport", "%1 m at %2 m").arg(routeHead(p.head), routeChainage(p.chainage));
     };
     const RoutePoint &first = route.points.constFirst(), &last = route.points.constLast();
     QList<QStringList> rows{
         {QCoreApplication::translate("quorvel::DesignReport", "Route"), QCoreApplication::translate("quorvel::DesignReport", "%1 points over %2 m, from %3 m to %4 m above sea level")
-                          .arg(QString::number(route.points.size()), metres(last.chainage - first.chainage),
-                               metres(first.elevation), metres(last.elevation))},
+                          .arg(QString::number(route.points.size()), routeHead(last.chainage - first.chainage),
+                               routeHead(first.elevation), routeHead(last.elevation))},
         {QCoreApplication::translate("quorvel::DesignReport", "Flow"), (duty.gravity() ? QCoreApplication::translate("quorvel::DesignReport", "%1 L/s by gravity at %2 m/s") : QCoreApplication::translate("quorvel::DesignReport", "%1 L/s at %2 m/s, pumped at %3 m"))
-                         .arg(QString::number(duty.flow, 'f', 2), QString::number(a.velocity, 'f', 2), metres(duty.pumpHead))},
+                         .arg(QString::number(duty.flow, 'f', 2), QString::number(a.velocity, 'f', 2), routeHead(duty.pumpHead))},
         {QCoreApplication::translate("quorvel::DesignReport", "Pipe rating"), route.rating ? QCoreApplication::translate("quorvel::DesignReport", "%1 bar (%2 m), pressure wave %3 m/s")
                                                .arg(QString::number(route.rating->ratedPressure, 'g', 4),
-                                                    metres(ratingHead(route.rating->ratedPressure)),
+                                                    routeHead(ratingHead(route.rating->ratedPressure)),
                                                     QString::number(route.rating->waveSpeed, 'g', 5))
                                          : QCoreApplication::translate("quorvel::DesignReport", "not in the pipe ratings")},
         {QCoreApplication::translate("quorvel::DesignReport", "Highest pressure"), at(a.highest)},
         {QCoreApplication::translate("quorvel::DesignReport", "Least pressure along the pipe"), at(a.lowestFlowing)},
-        {QCoreApplication::translate("quorvel::DesignReport", "Surge rise when the pump trips"), route.surgeApplies() ? QCoreApplication::translate("quorvel::DesignReport", "%1 m").arg(metres(a.surgeRise)) : QCoreApplication::translate("quorvel::DesignReport", "not applicable")},
+        {QCoreApplication::translate("quorvel::DesignReport", "Surge rise when the pump trips"), route.surgeApplies() ? QCoreApplication::translate("quorvel::DesignReport", "%1 m").arg(routeHead(a.surgeRise)) : QCoreApplication::translate("quorvel::DesignReport", "not applicable")},
         {QCoreApplication::translate("quorvel::DesignReport", "Air valves"), chainages(a.highPoints)},
         {QCoreApplication::translate("quorvel::DesignReport", "Washouts"), chainages(a.lowPoints)}};
     if (duty.gravity())
