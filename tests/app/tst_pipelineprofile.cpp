@@ -13,6 +13,7 @@
 #include "support/children.h"
 #include "support/copyfiles.h"
 #include "support/fakeplatform.h"
+#include "support/shippedapp.h"
 #include "support/modal.h"
 
 #include <QAction>
@@ -91,12 +92,9 @@ struct Shown {
 class TestPipelineProfile : public QObject {
     Q_OBJECT
 
-    QTemporaryDir root;
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<Application> app;
-    QString database;
+    ShippedApp shipped;
 
-    MainWindow &window() { return app->mainWindow(); }
+    MainWindow &window() { return shipped.window(); }
     QString summaryText()
     {
         QWidget &summary = child<QWidget>(window(), "checksSummary");
@@ -105,7 +103,7 @@ class TestPipelineProfile : public QObject {
 
     QString writeProfile(const QString &name, const QByteArray &content)
     {
-        const QString path = root.filePath(name);
+        const QString path = shipped.root.filePath(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
             qFatal("cannot write %s", qPrintable(path));
@@ -132,7 +130,7 @@ class TestPipelineProfile : public QObject {
         Shown shown;
         whenModal([&](QWidget *w) {
             for (const QString &path : imports) {
-                fake->dialogs.confirm(FakeFileDialogs::Kind::Open, path);
+                shipped.fake->dialogs.confirm(FakeFileDialogs::Kind::Open, path);
                 QTest::mouseClick(&child<QPushButton>(*w, "importProfileButton"), Qt::LeftButton);
             }
             shown.file = child<QLabel>(*w, "profileFileLabel").text();
@@ -158,24 +156,8 @@ class TestPipelineProfile : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        fake = std::make_unique<FakePlatform>();
-        fake->folders = FakeKnownFolders(root.filePath("common"), root.filePath("documents"), root.filePath("pictures"));
-        database = root.filePath("common/Pellmarsh/Quorvel/Database/");
-        QVERIFY(QDir().mkpath(root.filePath("documents/Pellmarsh/Quorvel/Projects")));
-        QVERIFY(copyFiles(QStringLiteral(QUORVEL_SHIPPED_DATABASE), database));
-        app = std::make_unique<Application>(fake->platform);
-        window().showMaximized();
-        QVERIFY(QTest::qWaitForWindowActive(&window()));
-    }
-
-    void cleanup()
-    {
-        app.reset();
-        fake.reset();
-        QDir(root.filePath("common")).removeRecursively();
-    }
+    void init() { QVERIFY(shipped.start()); }
+    void cleanup() { shipped.stop(); }
 
     // Before a calculation the ground alone; after it the heads, the chart's marks and
     // the findings, in the window and among the design's checks as the command has them.
@@ -183,8 +165,8 @@ private slots:
     {
         const QString path = writeProfile("hill.csv", hill);
         const Shown before = showProfile({path});
-        QCOMPARE(fake->boxes.shown(), QStringList());
-        QCOMPARE(fake->dialogs.showings(FakeFileDialogs::Kind::Open).constFirst().initialDir, app->folders().projectsDir);
+        QCOMPARE(shipped.fake->boxes.shown(), QStringList());
+        QCOMPARE(shipped.fake->dialogs.showings(FakeFileDialogs::Kind::Open).constFirst().initialDir, shipped.app->folders().projectsDir);
         QVERIFY(before.file.contains(QDir::toNativeSeparators(path)));
         QCOMPARE(before.rows, 4);
         QCOMPARE(before.firstRow, QStringList({"0.0", "100.00", "", ""}));
@@ -211,7 +193,7 @@ private slots:
         // The design's checks, then the route's; the summary says what the command says.
         const QList<DesignCheck> &checks = window().shownDesign().assessment.checks;
         QCOMPARE(checks.mid(checks.size() - route.checks.size()).constFirst().name, route.checks.constFirst().name);
-        const CommandFindings command = commandFindings(database, path);
+        const CommandFindings command = commandFindings(shipped.database, path);
         QVERIFY(command.failures.isEmpty());
         QVERIFY(summaryText().endsWith(QStringLiteral("%1 warnings: %2").arg(command.warnings.size()).arg(command.warnings.join("; "))));
         QVERIFY(child<QAction>(window(), "exportReportAction").isEnabled());
@@ -239,7 +221,7 @@ private slots:
         const QString path = writeProfile("route.csv", profile);
         const Shown shown = showProfile({path});
         QVERIFY2(shown.checks.contains(failing + ": Fail"), qPrintable(shown.checks.join('\n')));
-        const CommandFindings command = commandFindings(database, path, inputs);
+        const CommandFindings command = commandFindings(shipped.database, path, inputs);
         QCOMPARE(command.failures.size(), 1);
         QVERIFY2(summaryText().startsWith("Not designed: 1 failure: " + command.failures.constFirst()), qPrintable(summaryText()));
         QVERIFY(!window().shownDesign().exportable());
@@ -273,13 +255,13 @@ private slots:
         calculate();
         showProfile({writeProfile("hill.csv", hill)});
         const QString shown = summaryText();
-        const QString base = root.filePath("documents/camp");
-        fake->dialogs.confirm(FakeFileDialogs::Kind::Save, base + ".qvl");
+        const QString base = shipped.root.filePath("documents/camp");
+        shipped.fake->dialogs.confirm(FakeFileDialogs::Kind::Save, base + ".qvl");
         QTest::keyClicks(&child<QLineEdit>(window(), "projectNameEdit"), "Camp");
         child<QAction>(window(), "saveAsAction").trigger();
-        fake->dialogs.confirm(FakeFileDialogs::Kind::Open, base + ".qvl", 1);
+        shipped.fake->dialogs.confirm(FakeFileDialogs::Kind::Open, base + ".qvl", 1);
         child<QAction>(window(), "openAction").trigger();
-        QCOMPARE(fake->boxes.errors(), QStringList());
+        QCOMPARE(shipped.fake->boxes.errors(), QStringList());
         QVERIFY(window().shownDesign().route);
         QCOMPARE(summaryText(), shown);
     }
@@ -302,10 +284,10 @@ private slots:
         QFETCH(QString, said);
         calculate();
         const QString good = writeProfile("hill.csv", hill);
-        const QString bad = content.isEmpty() ? root.filePath("missing.csv") : writeProfile("bad.csv", content);
+        const QString bad = content.isEmpty() ? shipped.root.filePath("missing.csv") : writeProfile("bad.csv", content);
         const Shown shown = showProfile({good, bad});
-        QCOMPARE(fake->boxes.errors().size(), 1);
-        const QString message = fake->boxes.errors().constFirst();
+        QCOMPARE(shipped.fake->boxes.errors().size(), 1);
+        const QString message = shipped.fake->boxes.errors().constFirst();
         QVERIFY2(message.contains(QDir::toNativeSeparators(bad)) || message.contains(bad), qPrintable(message));
         QVERIFY2(message.contains(said), qPrintable(message));
         QCOMPARE(shown.rows, 4);
@@ -316,15 +298,15 @@ private slots:
     // A ratings file that cannot be read is said once; the routes go without ratings.
     void unreadableRatingsAreSaidOnce()
     {
-        QFile ratings(database + "ratings.csv");
+        QFile ratings(shipped.database + "ratings.csv");
         QVERIFY(ratings.open(QIODevice::WriteOnly));
         ratings.write("No,Material,Nominal (in),Rated pressure (bar),Wave speed (m/s),Source\r\n1,Steel,5,lots,1300,x\r\n");
         ratings.close();
         calculate();
         const Shown shown = showProfile({writeProfile("hill.csv", hill)});
         calculate();
-        QCOMPARE(fake->boxes.warnings().size(), 1);
-        QVERIFY(fake->boxes.warnings().constFirst().contains("ratings.csv line 2"));
+        QCOMPARE(shipped.fake->boxes.warnings().size(), 1);
+        QVERIFY(shipped.fake->boxes.warnings().constFirst().contains("ratings.csv line 2"));
         QVERIFY(shown.checks.contains("pressure rating: Not applicable"));
         QVERIFY(shown.iconsAgree);
         QVERIFY(!window().shownDesign().route->rating);

@@ -14,6 +14,7 @@
 #include "support/children.h"
 #include "support/copyfiles.h"
 #include "support/fakeplatform.h"
+#include "support/shippedapp.h"
 #include "support/modal.h"
 
 #include <QAction>
@@ -88,12 +89,9 @@ QMap<QString, QRect> geometries(QWidget &window)
 class TestWindowChecks : public QObject {
     Q_OBJECT
 
-    QTemporaryDir root;
-    std::unique_ptr<FakePlatform> fake;
-    std::unique_ptr<Application> app;
-    QString database;
+    ShippedApp shipped;
 
-    MainWindow &window() { return app->mainWindow(); }
+    MainWindow &window() { return shipped.window(); }
     QWidget &summary() { return child<QWidget>(window(), "checksSummary"); }
     QString summaryText() { return summary().isVisible() ? summary().toolTip() : QString(); }
     QAction &exportAction() { return child<QAction>(window(), "exportReportAction"); }
@@ -139,30 +137,14 @@ class TestWindowChecks : public QObject {
     {
         setInputs(worked);
         calculate(electricPump, 5);
-        QCOMPARE(fake->boxes.errors(), QStringList());
+        QCOMPARE(shipped.fake->boxes.errors(), QStringList());
         QVERIFY(summary().isVisible());
         QVERIFY2(exportAction().isEnabled(), qPrintable(summaryText()));
     }
 
 private slots:
-    void init()
-    {
-        fake = std::make_unique<FakePlatform>();
-        fake->folders = FakeKnownFolders(root.filePath("common"), root.filePath("documents"), root.filePath("pictures"));
-        database = root.filePath("common/Pellmarsh/Quorvel/Database/");
-        QVERIFY(QDir().mkpath(root.filePath("documents/Pellmarsh/Quorvel/Projects")));
-        QVERIFY(copyFiles(QStringLiteral(QUORVEL_SHIPPED_DATABASE), database));
-        app = std::make_unique<Application>(fake->platform);
-        window().showMaximized();
-        QVERIFY(QTest::qWaitForWindowActive(&window()));
-    }
-
-    void cleanup()
-    {
-        app.reset();
-        fake.reset();
-        QDir(root.filePath("common")).removeRecursively();
-    }
+    void init() { QVERIFY(shipped.start()); }
+    void cleanup() { shipped.stop(); }
 
     // The summary and the list say what the command says; nothing specified moves,
     // at the designed size and at a large one.
@@ -175,7 +157,7 @@ private slots:
         const QMap<QString, QRect> designed = geometries(window());
 
         calculated();
-        const QString warnings = commandWarnings(database, electricPump, 5);
+        const QString warnings = commandWarnings(shipped.database, electricPump, 5);
         QVERIFY(!warnings.isEmpty());
         const qsizetype count = warnings.count(QStringLiteral("; ")) + 1;
         QCOMPARE(summaryText(), (count == 1 ? QStringLiteral("1 warning: ") : QStringLiteral("%1 warnings: ").arg(count)) + warnings);
@@ -262,9 +244,9 @@ private slots:
         auto &chart = child<DutyChartWidget>(window().designChecksWindow(), "dutyChart");
         calculated(); // a chart shown before
         setInputs(inputs);
-        if (fake->boxes.errors().isEmpty())
+        if (shipped.fake->boxes.errors().isEmpty())
             calculate(pump, 5);
-        QTEST(int(fake->boxes.errors().size()), "errorBoxes");
+        QTEST(int(shipped.fake->boxes.errors().size()), "errorBoxes");
         QCOMPARE(summaryText(), summary);
         QTEST(!chart.isHidden(), "chart");
         const bool designed = !summary.startsWith("Not designed");
@@ -279,8 +261,8 @@ private slots:
             QVERIFY(window().shownDesign().assessment.gravity);
             if (QStandardPaths::findExecutable("pdftotext").isEmpty())
                 return;
-            const QString pdf = root.filePath("gravity.pdf");
-            fake->dialogs.confirm(FakeFileDialogs::Kind::Save, pdf);
+            const QString pdf = shipped.root.filePath("gravity.pdf");
+            shipped.fake->dialogs.confirm(FakeFileDialogs::Kind::Save, pdf);
             exportReport();
             QProcess text;
             text.start("pdftotext", {pdf, "-"});
@@ -313,10 +295,10 @@ private slots:
             child<QAction>(window(), "newAction").trigger();
         } else {
             // No tank's capacity a number: the run stops after the tank pick.
-            for (int row = 1; row <= app->catalogs().tankCount; ++row)
-                app->catalogs().tanks.setCell(TankColumn::Volume, row, "many");
+            for (int row = 1; row <= shipped.app->catalogs().tankCount; ++row)
+                shipped.app->catalogs().tanks.setCell(TankColumn::Volume, row, "many");
             calculate(electricPump, 5);
-            QCOMPARE(fake->boxes.errors().size(), 1);
+            QCOMPARE(shipped.fake->boxes.errors().size(), 1);
         }
         QVERIFY(!summary().isVisible());
         QVERIFY(!exportAction().isEnabled());
@@ -327,9 +309,9 @@ private slots:
     void catalogEditRechecks()
     {
         calculated();
-        const int head = columnCaptioned(app->catalogs().pumps, "Head");
+        const int head = columnCaptioned(shipped.app->catalogs().pumps, "Head");
         whenModal([&](QWidget *pumps) {
-            app->catalogs().pumps.setCell(head, electricPump, "60");
+            shipped.app->catalogs().pumps.setCell(head, electricPump, "60");
             pumps->close();
         });
         QTest::mouseClick(&child<QToolButton>(window(), "pumpsButton"), Qt::LeftButton);
@@ -342,25 +324,25 @@ private slots:
     {
         calculated();
         const QString shown = summaryText();
-        const QString base = root.filePath("documents/camp");
-        fake->dialogs.confirm(FakeFileDialogs::Kind::Save, base + ".qvl");
+        const QString base = shipped.root.filePath("documents/camp");
+        shipped.fake->dialogs.confirm(FakeFileDialogs::Kind::Save, base + ".qvl");
         QTest::keyClicks(&child<QLineEdit>(window(), "projectNameEdit"), "Camp");
         child<QAction>(window(), "saveAsAction").trigger();
         child<QAction>(window(), "newAction").trigger();
         QVERIFY(!summary().isVisible());
 
-        fake->dialogs.confirm(FakeFileDialogs::Kind::Open, base + ".qvl", 1);
+        shipped.fake->dialogs.confirm(FakeFileDialogs::Kind::Open, base + ".qvl", 1);
         child<QAction>(window(), "openAction").trigger();
         QCOMPARE(summaryText(), shown);
         QVERIFY(exportAction().isEnabled());
 
-        app->catalogs().pumps.setCell(PumpColumn::Model, electricPump, "CS-81");
-        fake->dialogs.confirm(FakeFileDialogs::Kind::Open, base + ".qvl", 1);
+        shipped.app->catalogs().pumps.setCell(PumpColumn::Model, electricPump, "CS-81");
+        shipped.fake->dialogs.confirm(FakeFileDialogs::Kind::Open, base + ".qvl", 1);
         child<QAction>(window(), "openAction").trigger();
         QCOMPARE(summaryText(), QStringLiteral("No checks: the pump catalog no longer holds \"Electric surface pump CS-80 model\""));
         QVERIFY(!child<QPushButton>(summary(), "checksButton").isVisible());
         QVERIFY(!exportAction().isEnabled());
-        QCOMPARE(fake->boxes.errors(), QStringList());
+        QCOMPARE(shipped.fake->boxes.errors(), QStringList());
     }
 
     // The report goes where the dialog says, named after the project by default, and
@@ -371,13 +353,13 @@ private slots:
         calculated();
         child<QLineEdit>(window(), "projectNameEdit").clear();
         QTest::keyClicks(&child<QLineEdit>(window(), "projectNameEdit"), "Camp");
-        const QString pdf = root.filePath("report.pdf");
-        fake->dialogs.confirm(FakeFileDialogs::Kind::Save, pdf);
+        const QString pdf = shipped.root.filePath("report.pdf");
+        shipped.fake->dialogs.confirm(FakeFileDialogs::Kind::Save, pdf);
         exportReport(" A. Engineer ", "WASH Cluster");
-        QCOMPARE(fake->boxes.errors(), QStringList());
-        const auto showing = fake->dialogs.showings(FakeFileDialogs::Kind::Save).last();
-        QCOMPARE(showing.fileName, app->folders().projectsDir + "Camp.pdf");
-        QCOMPARE(showing.initialDir, app->folders().projectsDir);
+        QCOMPARE(shipped.fake->boxes.errors(), QStringList());
+        const auto showing = shipped.fake->dialogs.showings(FakeFileDialogs::Kind::Save).last();
+        QCOMPARE(showing.fileName, shipped.app->folders().projectsDir + "Camp.pdf");
+        QCOMPARE(showing.initialDir, shipped.app->folders().projectsDir);
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().startsWith("%PDF"));
@@ -396,19 +378,19 @@ private slots:
         }
 
         // Cancelled while asking who prepared it: no file is asked for.
-        const qsizetype saves = fake->dialogs.showings(FakeFileDialogs::Kind::Save).size();
+        const qsizetype saves = shipped.fake->dialogs.showings(FakeFileDialogs::Kind::Save).size();
         QStringList remembered;
         exportReport({}, {}, &remembered);
         QCOMPARE(remembered, QStringList({"A. Engineer", "WASH Cluster"}));
-        QCOMPARE(fake->dialogs.showings(FakeFileDialogs::Kind::Save).size(), saves);
+        QCOMPARE(shipped.fake->dialogs.showings(FakeFileDialogs::Kind::Save).size(), saves);
 
-        const QString csv = root.filePath("pumps-copy.csv");
-        QFile::copy(database + "pumps.csv", csv);
-        fake->dialogs.confirm(FakeFileDialogs::Kind::Save, csv);
+        const QString csv = shipped.root.filePath("pumps-copy.csv");
+        QFile::copy(shipped.database + "pumps.csv", csv);
+        shipped.fake->dialogs.confirm(FakeFileDialogs::Kind::Save, csv);
         exportReport();
-        QCOMPARE(fake->boxes.errors().size(), 1);
-        QVERIFY(fake->boxes.errors().constFirst().contains(csv));
-        QFile copy(csv), original(database + "pumps.csv");
+        QCOMPARE(shipped.fake->boxes.errors().size(), 1);
+        QVERIFY(shipped.fake->boxes.errors().constFirst().contains(csv));
+        QFile copy(csv), original(shipped.database + "pumps.csv");
         QVERIFY(copy.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), original.readAll());
     }
@@ -421,19 +403,19 @@ private slots:
         calculated();
         QVERIFY(action.isEnabled());
         QTest::keyClicks(&child<QLineEdit>(window(), "projectNameEdit"), "Camp");
-        const QString inp = root.filePath("camp.inp");
-        fake->dialogs.confirm(FakeFileDialogs::Kind::Save, inp);
+        const QString inp = shipped.root.filePath("camp.inp");
+        shipped.fake->dialogs.confirm(FakeFileDialogs::Kind::Save, inp);
         action.trigger();
-        QCOMPARE(fake->boxes.errors(), QStringList());
+        QCOMPARE(shipped.fake->boxes.errors(), QStringList());
         QFile file(inp);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray network = file.readAll();
         for (const char *expected : {"[TITLE]", "[PUMPS]", "Pipeline", "StorageTank", "[RULES]"})
             QVERIFY2(network.contains(expected), expected);
-        const QString other = root.filePath("camp.txt");
-        fake->dialogs.confirm(FakeFileDialogs::Kind::Save, other);
+        const QString other = shipped.root.filePath("camp.txt");
+        shipped.fake->dialogs.confirm(FakeFileDialogs::Kind::Save, other);
         action.trigger();
-        QCOMPARE(fake->boxes.errors().size(), 1);
+        QCOMPARE(shipped.fake->boxes.errors().size(), 1);
         QVERIFY(!QFile::exists(other));
     }
 };
