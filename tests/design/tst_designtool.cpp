@@ -491,6 +491,14 @@ private slots:
             << "";
         QTest::newRow("CSV columns") << hill << QStringList{"--csv"} + site << 0
             << QStringList{",93.33,12.49,1,86.75,"} << ""; // the shut-off pressure, 4/3 of 70 m; the least pressure short of the tank
+        // The help's worked example, as it says it.
+        QTest::newRow("the worked example")
+            << QByteArray("Distance (m),Elevation (m)\n0,100\n200,112\n400,128\n650,112\n850,121\n1000,130\n")
+            << QStringList{"--json", "--database", shipped, "--site", "1000,100,130,5000,8,20,250", "--profile", "@PROFILE"} << 0
+            << QStringList{"\"minimumPressureHead\":{\"head\":4.99,\"chainage\":400}", "\"surgeRise\":86.75",
+                           "\"airValves\":[400]", "\"washouts\":[650]", "\"gradeLine\":134.98",
+                           "pressure drop when the pump trips: -51.8 m at 0 m, below the vapour pressure of -10 m"}
+            << "";
         QTest::newRow("a ridge above the grade line") << QByteArray("Distance,Elevation\n0,100\n500,140\n1000,130\n")
             << QStringList{"--json"} + site << 1 << QStringList{"\"designed\":false"}
             << "not designed: grade line less than 2 m above the ground from";
