@@ -64,7 +64,26 @@ QList<RouteStretch> lowClearance(const QList<RouteHeads> &points, bool gravity)
             stretches.append(s);
     }
     std::sort(stretches.begin(), stretches.end(), [](const RouteStretch &a, const RouteStretch &b) { return a.from < b.from; });
-    return stretches;
+    // Stretches parted by a gap where the grade line never rises more than the
+    // extremes' tolerance above the clearance are one: a GPS's noise on the ground
+    // parts none.
+    QList<RouteStretch> merged;
+    qsizetype next = 0; // the first point beyond the last merged stretch
+    for (const RouteStretch &s : std::as_const(stretches)) {
+        if (!merged.isEmpty()) {
+            double gapHeight = -std::numeric_limits<double>::infinity();
+            for (; next < points.size() && points[next].chainage < s.from; ++next) {
+                if (points[next].chainage > merged.last().to)
+                    gapHeight = std::max(gapHeight, points[next].flowing - points[next].ground - RouteLimits::groundClearance);
+            }
+            if (gapHeight < RouteLimits::extremeTolerance) {
+                merged.last().to = std::max(merged.last().to, s.to);
+                continue;
+            }
+        }
+        merged.append(s);
+    }
+    return merged;
 }
 
 // The high and low points inside the route (not its two ends) that stand out by more

@@ -63,6 +63,15 @@ private slots:
         QTest::newRow("a hump above the grade line")
             << QList<QPointF>{{0, 0}, {400, 0}, {500, 20}, {600, 0}, {1000, 0}} << false << QList<double>{500} << none
             << QList<double>{465, 535} << none;
+        // Two humps under vacuum: one stretch where the grade line stays within the
+        // tolerance of the clearance between them (GPS noise), two where it clears it.
+        QTest::newRow("two humps, a shallow dip between")
+            << QList<QPointF>{{0, 0}, {400, 0}, {500, 20}, {520, 12.5}, {540, 20}, {640, 0}, {1000, 0}} << false
+            << QList<double>{500, 540} << QList<double>{520} << QList<double>{465, 575} << none;
+        QTest::newRow("two humps, a deeper dip between")
+            << QList<QPointF>{{0, 0}, {400, 0}, {500, 20}, {520, 11}, {540, 20}, {640, 0}, {1000, 0}} << false
+            << QList<double>{500, 540} << QList<double>{520} << QList<double>{465, 500 + 20 * 7 / 9.0, 520 + 20 * 2 / 9.0, 575}
+            << none;
         QTest::newRow("high and low points, the grade line clear")
             << QList<QPointF>{{0, 0}, {300, 10}, {500, -5}, {700, 8}, {1000, 5}} << false << QList<double>{300, 700}
             << QList<double>{500} << none << none;
