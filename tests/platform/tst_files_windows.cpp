@@ -131,6 +131,7 @@ void WindowsFilesTest::unreadable_data()
     QTest::newRow("missing") << "missing.csv" << quorvel::systemErrorText(ERROR_FILE_NOT_FOUND);
     QTest::newRow("folder") << "folder" << quorvel::systemErrorText(ERROR_ACCESS_DENIED);
     QTest::newRow("device") << "NUL" << "Not a regular file";
+    QTest::newRow("device name in a folder") << "nul.csv" << "Not a regular file";
 }
 
 void WindowsFilesTest::unreadable()

@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QStringList>
 
 
 #include <windows.h>
@@ -57,6 +58,19 @@ bool writeAll(HANDLE file, const QByteArray &bytes)
     return true;
 }
 
+// A name Windows keeps for a device in every folder ("NUL", "con.txt", "COM1"): it is
+// no file, whatever its folder, and some systems (wine) open it as if it were one.
+bool deviceName(const QString &path)
+{
+    static const QStringList devices{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                     QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+    const QString base = QFileInfo(path).fileName().section(u'.', 0, 0).trimmed().toUpper();
+    if (devices.contains(base))
+        return true;
+    return base.size() == 4 && (base.startsWith(QLatin1String("COM")) || base.startsWith(QLatin1String("LPT")))
+           && base[3] >= u'1' && base[3] <= u'9';
+}
+
 } // namespace
 
 bool readWholeFile(const QString &path, QByteArray &bytes, QString &reason)
@@ -65,6 +79,8 @@ bool readWholeFile(const QString &path, QByteArray &bytes, QString &reason)
         reason = text;
         return false;
     };
+    if (deviceName(path))
+        return fail(notRegularReason());
     // Shared with readers only: a running writer makes the open fail, and nobody can
     // write the file while it is read.
     const Handle file(openFile(win32Path(path), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING));
