@@ -8,6 +8,10 @@ namespace quorvel {
 
 namespace {
 
+// A millimetre below the ground is rounding, as where the grade line ends at a tank
+// standing on the route's last point.
+constexpr double belowGround = -0.001; // m
+
 constexpr double vapourPressureAt20C = 2.339; // kPa, absolute
 constexpr double seaLevelAir = 101.325;       // kPa
 
@@ -46,18 +50,16 @@ QList<RouteStretch> belowClearance(const QList<RouteHeads> &points, double clear
 // inlet; by gravity also the source) its pressure comes down to nothing whatever the
 // design, so a stretch reaching such an end counts only where the grade line lies
 // below the ground itself; that counts anywhere.
-QList<RouteStretch> lowClearance(const QList<RouteHeads> &points, bool gravity)
+// The stretches the clearance leaves out, where the pipe meets free water, are given
+// in freeWater.
+QList<RouteStretch> lowClearance(const QList<RouteHeads> &points, bool gravity, QList<RouteStretch> &freeWater)
 {
     const double first = points.first().chainage, last = points.last().chainage;
     const auto atFreeWater = [&](const RouteStretch &s) { return (gravity && s.from == first) || s.to == last; };
     QList<RouteStretch> stretches;
-    for (const RouteStretch &s : belowClearance(points, RouteLimits::groundClearance)) {
-        if (!atFreeWater(s))
-            stretches.append(s);
-    }
-    // A millimetre below the ground is rounding, as where the grade line ends at a tank
-    // standing on the route's last point.
-    for (const RouteStretch &s : belowClearance(points, -0.001)) {
+    for (const RouteStretch &s : belowClearance(points, RouteLimits::groundClearance))
+        (atFreeWater(s) ? freeWater : stretches).append(s);
+    for (const RouteStretch &s : belowClearance(points, belowGround)) {
         const bool counted = std::any_of(stretches.begin(), stretches.end(),
                                          [&](const RouteStretch &c) { return c.from <= s.from && s.to <= c.to; });
         if (!counted)
@@ -167,13 +169,7 @@ RouteAnalysis analyseRoute(const QList<RoutePoint> &route, const RouteDuty &duty
     a.lowestFlowing.head = a.lowestSurge.head = none;
     double lowestLow = none, lowestGround = none, highestGround = -none;
     const double length = route.last().chainage - route.first().chainage;
-    // Where the pipe meets free water its pressure comes down to nothing in any design:
-    // the least pressure is sought between (or, with no point between, anywhere).
-    const qsizetype firstInside = duty.gravity() ? 1 : 0, lastInside = a.points.size() - 2;
-    const bool anyInside = firstInside <= lastInside;
-    for (qsizetype i = 0; i < a.points.size(); ++i) {
-        const RouteHeads &h = a.points[i];
-        const bool inside = !anyInside || (i >= firstInside && i <= lastInside);
+    for (const RouteHeads &h : std::as_const(a.points)) {
         const double flowing = h.flowing - h.ground;
         // The surge is whole at the pump and nothing at the tank, whose level holds
         // the head: in between it is taken to fall off in a straight line.
@@ -181,8 +177,6 @@ RouteAnalysis analyseRoute(const QList<RoutePoint> &route, const RouteDuty &duty
         const double most = std::max({flowing, h.standing - h.ground, h.shutOff.value_or(-none) - h.ground});
         if (most > a.highest.head)
             a.highest = {most, h.chainage, h.ground};
-        if (inside && flowing < a.lowestFlowing.head)
-            a.lowestFlowing = {flowing, h.chainage, h.ground};
         if (flowing + surge > a.highestSurge.head)
             a.highestSurge = {flowing + surge, h.chainage, h.ground};
         lowestLow = std::min(lowestLow, flowing - surge);
@@ -203,7 +197,24 @@ RouteAnalysis analyseRoute(const QList<RoutePoint> &route, const RouteDuty &duty
             a.lowestSurge = {low, h.chainage, h.ground};
         }
     }
-    a.lowClearance = lowClearance(a.points, duty.gravity());
+    QList<RouteStretch> freeWater;
+    a.lowClearance = lowClearance(a.points, duty.gravity(), freeWater);
+    // The least pressure where the clearance counts it: off the stretches where the
+    // pipe meets free water, whose pressure comes down to nothing in any design, or
+    // anywhere below the ground; over every point when none is left.
+    const auto counted = [&](const RouteHeads &h) {
+        return h.flowing - h.ground < belowGround
+               || std::none_of(freeWater.begin(), freeWater.end(),
+                               [&](const RouteStretch &s) { return s.from <= h.chainage && h.chainage <= s.to; });
+    };
+    for (const bool all : {false, true}) {
+        for (const RouteHeads &h : std::as_const(a.points)) {
+            if ((all || counted(h)) && h.flowing - h.ground < a.lowestFlowing.head)
+                a.lowestFlowing = {h.flowing - h.ground, h.chainage, h.ground};
+        }
+        if (std::isfinite(a.lowestFlowing.head))
+            break;
+    }
     extremes(a.points, a.highPoints, a.lowPoints);
     if (duty.gravity() && rating)
         a.breakPressureTanks = breakPressureTanks(a.points, duty.sourceElevation, ratingHead(rating->ratedPressure));

@@ -84,9 +84,10 @@ struct RouteAnalysis {
     double surgeRise = 0; // m: Joukowsky's a·ΔV/g for the flow stopping at once; 0 by gravity
 
     PressureAt highest;         // of the flowing, static and shut-off pressures
-    // The grade line's least height above the ground, where the pipe does not meet
-    // free water (the tank's inlet; by gravity the source), whose pressure is nothing
-    // in any design; over every point when no other is left.
+    // The grade line's least height above the ground where the clearance counts it:
+    // off the stretches less than the clearance above the ground that reach free water
+    // (the tank's inlet; by gravity the source), whose pressure is nothing in any
+    // design, unless below the ground; over every point when no other is left.
     PressureAt lowestFlowing;
     // The flowing pressure plus or less the surge, whole at the pump and falling off
     // in a straight line to nothing at the tank, whose level holds the head; the

@@ -110,6 +110,8 @@ private slots:
         QVERIFY2(near(a.highPoints, highs), qPrintable(joined(a.highPoints)));
         QVERIFY2(near(a.lowPoints, lows), qPrintable(joined(a.lowPoints)));
         QVERIFY2(near(clearance, lowClearance), qPrintable(joined(clearance)));
+        // The clearance check's value tells its outcome.
+        QCOMPARE(a.lowestFlowing.head < RouteLimits::groundClearance, !a.lowClearance.isEmpty());
         QVERIFY2(near(a.breakPressureTanks, breakTanks), qPrintable(joined(a.breakPressureTanks)));
     }
 
@@ -139,8 +141,8 @@ private slots:
         const RouteAnalysis a = analyseRoute(routeOf({{0, 100}, {500, 125}, {1000, 150}}), duty, rating);
         QVERIFY(std::abs(a.surgeRise - waveSpeed * 1.01859 / 9.80665) < 0.01);
         QVERIFY(std::abs(a.highest.head - (53 + loss)) < 1e-9 && a.highest.chainage == 0);
-        // The tank's end (3 m) is free water: the least pressure is the one between.
-        QVERIFY(std::abs(a.lowestFlowing.head - (28 + loss / 2)) < 1e-9 && a.lowestFlowing.chainage == 500);
+        // The tank stands 3 m on the ground: its inlet's pressure counts.
+        QVERIFY(std::abs(a.lowestFlowing.head - 3) < 1e-9 && a.lowestFlowing.chainage == 1000);
         QList<int> outcomes;
         for (const DesignCheck &c : routeChecks(a, duty, rating)) {
             outcomes << int(c.outcome);
