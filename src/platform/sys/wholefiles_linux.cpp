@@ -111,6 +111,9 @@ bool readWholeFile(const QString &path, QByteArray &bytes, QString &reason)
         if (data.size() + n > largestReadableFile)
             return fail(tooLargeReason());
         data.append(buffer, static_cast<qsizetype>(n));
+        // A regular file reads short only at its end: no read more to learn it.
+        if (size_t(n) < sizeof buffer && data.size() >= st.st_size)
+            break;
     }
     bytes = std::move(data);
     return true;
